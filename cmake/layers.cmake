@@ -1,0 +1,43 @@
+# A layer is a set of folders. src/ makes a library of them, and tests/ a test program of the same folders there.
+
+# add_layer(<name> FOLDERS <folder>... [ABOVE <layer>...] [USES <library>...])
+function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;ABOVE;USES")
+    set_property(GLOBAL APPEND PROPERTY LAYERS ${name})
+    set_property(GLOBAL PROPERTY ${name}_FOLDERS ${layer_FOLDERS})
+    set_property(GLOBAL PROPERTY ${name}_ABOVE ${layer_ABOVE})
+
+    find_sources(sources ${layer_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(TRANSFORM layer_ABOVE PREPEND vantrel_)
+    add_source_library(vantrel_${name} "${PROJECT_SOURCE_DIR}/src" "${sources}" ${layer_ABOVE} ${layer_USES})
+endfunction()
+
+# find_sources(<variable> <folder>...): the source files directly in those folders.
+function(find_sources variable)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# add_source_library(<target> <include root> <sources> <library>...): without sources it only passes the libraries on.
+function(add_source_library target include_root sources)
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        set(scope PUBLIC)
+    else()
+        add_library(${target} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_include_directories(${target} ${scope} "${include_root}")
+    target_link_libraries(${target} ${scope} ${ARGN})
+endfunction()
+
+# add_program(<name> <source>... LAYERS <layer>...): a program in bin/.
+function(add_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 program "" "" "LAYERS")
+    list(TRANSFORM program_LAYERS PREPEND vantrel_)
+    add_executable(${name} ${program_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE ${program_LAYERS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${VANTREL_BIN_DIR}")
+endfunction()
