@@ -1,0 +1,85 @@
+#pragma once
+
+#include "tolvek/string.h"
+
+#include <array>
+#include <cstdint>
+
+class Stream;
+struct Charset;
+
+enum XmlToken {
+    xml_Eof,
+    xml_TagStart,     ///< Sets the tag.
+    xml_TagAttribute, ///< Sets name and value. A name without `=` is its own value.
+    xml_TagEnd,       ///< Sets the tag. Also stands for the `/` that closes a start tag.
+    xml_PIStart,      ///< Sets the tag to the target of a processing instruction.
+    xml_PIAttribute,  ///< Sets name and value.
+    xml_Comment,
+    xml_Text,    ///< Sets the value. Text that is only white space is empty.
+    xml_Null,    ///< Nothing of interest, such as the `>` of a start tag.
+    xml_Unknown, ///< A bracketed declaration other than CDATA.
+};
+
+/// Hands out the tokens of an XML document one by one, as UTF-8. It checks nothing: any input gives some tokens and
+/// then xml_Eof. The stream must outlive the reader.
+class XmlReader {
+public:
+    explicit XmlReader(Stream& stream);
+    virtual ~XmlReader() = default;
+
+    XmlToken readToken();
+
+    /// Like readToken, but passes over xml_Null and empty text.
+    XmlToken readNext();
+
+    const simple_string& getTag() const { return tag; }
+    const simple_string& getName() const { return name; }
+    const simple_string& getValue() const { return value; }
+
+    /// The replacement of `&entity;`. An unknown entity stands for its name.
+    virtual simple_string expandEntity(const simple_string& entity);
+
+private:
+    enum Encoding { enc_Utf8, enc_SingleByte, enc_Utf16LE, enc_Utf16BE };
+    enum State { state_BetweenTags, state_InStartTag, state_InInstruction };
+    static constexpr int END_OF_INPUT = -1;
+
+    void fillBuffer();
+    int readByte();
+    void detectEncoding();
+    int decodeUtf8(int lead);
+    int decodeUtf16(int first);
+    void readChar();
+
+    bool accept(int c);
+    void skipWhiteSpace();
+    void skipPastTagEnd();
+    simple_string readUpTo(int stop);
+    simple_string readWord(const char* stops);
+
+    XmlToken readText();
+    XmlToken readMarkup();
+    XmlToken readDeclaration();
+    XmlToken readInStartTag();
+    XmlToken readInInstruction();
+    bool readAttribute(char closer);
+    bool skipDashes();
+    void readCData();
+    simple_string expandEntities(const simple_string& text);
+
+    Stream& stream;
+    std::array<uint8_t, 1024> buffer{};
+    int buf_ptr = 0;
+    int buf_fill = 0;
+    bool at_end = false;
+
+    Encoding encoding = enc_Utf8;
+    const Charset* charset = nullptr;
+    State state = state_BetweenTags;
+    int current = END_OF_INPUT;
+
+    simple_string tag;
+    simple_string name;
+    simple_string value;
+};
