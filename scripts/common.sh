@@ -1,0 +1,45 @@
+# What the scripts in this folder share. Sourced, not run.
+set -euo pipefail
+
+root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
+
+# install_packages PURPOSE...: installs what scripts/packages lists for those purposes and is not there yet.
+install_packages() {
+    local purpose package missing=() sudo=()
+    for purpose in "$@"; do
+        for package in $(sed -n "s/^$purpose //p" "$root/scripts/packages"); do
+            if ! dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed'; then
+                missing+=("$package")
+            fi
+        done
+    done
+    if ((${#missing[@]} == 0)); then
+        return
+    fi
+    if ! command -v apt-get >/dev/null; then
+        echo "No apt-get here; going on in the hope that the likes of these are installed: ${missing[*]}" >&2
+        return
+    fi
+    if ((EUID != 0)); then
+        sudo=(sudo)
+    fi
+    echo "Installing the Debian packages: ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# build_preset PRESET [TARGET...]: configures and builds build/PRESET. With CI set, warnings are errors.
+build_preset() {
+    local preset=$1
+    shift
+    (
+        cd "$root"
+        cmake --preset "$preset" --log-level=WARNING ${CI:+-DCMAKE_COMPILE_WARNING_AS_ERROR=ON}
+        cmake --build --preset "$preset" --parallel "$(nproc)" --target "${@:-all}"
+    )
+}
+
+# source_files: every C++ file of the project, relative to its root.
+source_files() {
+    (cd "$root" && find src tools data tests benchmarks -name '*.h' -o -name '*.cpp' | sort)
+}
