@@ -1,0 +1,7 @@
+#pragma once
+
+/// Shows the user all lines of the console, without needing the graphics window.
+///
+/// They always go to standard error. When the program was started from a desktop (there is a display, and no standard
+/// stream is a terminal) they also appear in a plain window, and the call returns when that is closed.
+void showConsoleWindow();

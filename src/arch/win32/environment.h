@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tolvek/string.h"
+
+// What the process knows of its surroundings. All folder names are internal ones (io/host-name.h).
+
+/// The folder that holds the program, with symbolic links resolved.
+simple_string getProgramDirectory();
+
+/// "specs" beside the program.
+simple_string getSpecificationDirectory();
+
+/// "resource" beside the program.
+simple_string getResourceDirectory();
+
+/// The special folder that holds the user's settings: $XDG_CONFIG_HOME, else ~/.config.
+constexpr int folder_ApplicationData = 26;
+
+/// The special folder of that number; empty if there is none.
+simple_string getSpecialFolderPath(int folder);
+
+/// With `product_folder` above 0, our own folder "Orvex2"; else the one that holds it, which is the root if the user
+/// has none for settings. Neither need exist.
+simple_string getSettingsDirectory(int product_folder);
+
+/// The user's language in upper case, such as "DE_AT" or "DE"; empty if none is set.
+simple_string getUserLanguage();
+
+/// The host's text for the last failed call. It is not translated, and never empty.
+simple_string getSystemErrorMessage();
+
+/// Makes SIGINT and SIGTERM end the process again, after a library has caught them.
+void restoreTerminationSignals();

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "io/enumeration.h"
+#include "io/file.h"
+
+class DirectoryEntry;
+
+/// What a directory entry is.
+constexpr char ft_File = '-';
+constexpr char ft_Directory = 'd';
+constexpr char ft_Unknown = '?'; ///< It does not exist, or cannot be asked.
+
+/// A folder whose entries are looked up by name or listed. Always held through a Ptr, since its entries share it.
+///
+/// Names are internal ones and titles are for the user (io/host-name.h), so a title is no name to look up.
+/// Failures are exceptions of the FileProblemException family.
+class Directory : public Object {
+public:
+    /// Never null: a name that does not exist gives an entry of type ft_Unknown.
+    virtual Ptr<DirectoryEntry> getDirectoryEntryByName(const simple_string& name) = 0;
+
+    /// All entries but "." and "..", in no particular order. Throws FileOpenException if they cannot be listed.
+    virtual Ptr<Enumeration<Ptr<DirectoryEntry>>> getDirectoryEntries() = 0;
+
+    /// Null if there is none.
+    virtual Ptr<Directory> getParentDirectory() = 0;
+
+    /// For a directory of the file system, its normalised path.
+    virtual simple_string getDirectoryName() = 0;
+
+    /// The text that the user sees: by default the last component of the name, which for a root is empty.
+    virtual simple_string getTitle();
+
+    Ptr<Directory> openSubdirectory(const simple_string& name);
+
+    /// See ::openFile.
+    Ptr<Stream> openFile(const simple_string& name, int mode);
+
+    /// Like openFile, but gives null whatever goes wrong.
+    Ptr<Stream> tryOpenFile(const simple_string& name, int mode);
+
+    /// Creates or replaces a file, all or nothing; see ::saveFile.
+    void saveFile(const simple_string& name, const FileWriter& writer);
+
+    /// Removes a file or an empty directory.
+    void erase(const simple_string& name);
+
+    /// Like erase, but gives false whatever goes wrong.
+    bool tryErase(const simple_string& name);
+
+    /// Whether the name begins with a drive and its root, as "C:\x" does.
+    static bool isAbsoluteName(const simple_string& name);
+};
+
+/// One name in a directory, whether or not anything has that name. It keeps its directory alive.
+class DirectoryEntry : public Object {
+public:
+    explicit DirectoryEntry(const simple_string& path_name);
+
+    /// Does not check that there is such a directory.
+    virtual Ptr<Directory> openDirectory() = 0;
+    virtual Ptr<Stream> openFile(int mode) = 0;
+
+    /// Creates or replaces the file. By default it is opened only once its content is complete.
+    virtual void saveFile(const FileWriter& writer);
+
+    virtual Ptr<Directory> getParentDirectory() = 0;
+
+    /// Removes the file or the empty directory.
+    virtual void erase() = 0;
+
+    /// Renames within the directory, and never overwrites. The entry goes on standing for the old name.
+    virtual void renameTo(const simple_string& new_name) = 0;
+
+    virtual void createAsDirectory() = 0;
+
+    /// The text that the user sees: by default the last component of the name.
+    virtual simple_string getTitle();
+
+    /// The internal name; for an entry of the file system, with the path of its directory.
+    const simple_string& getPathName() const { return path_name; }
+
+    /// The size in bytes (at most the largest 32-bit number), or -1. Once learnt, it does not follow later changes.
+    std::int32_t getFileSize();
+
+    /// ft_File, ft_Directory or ft_Unknown. Once learnt, it does not follow later changes.
+    char getFileType();
+
+protected:
+    /// Calls setInfo if there is anything to learn.
+    virtual void updateInfo() = 0;
+
+    void setInfo(std::int32_t size, char type);
+
+    /// Makes the next query call updateInfo again.
+    void clearInfo();
+
+private:
+    bool loadInfo();
+
+    simple_string path_name;
+    bool info_valid = false;
+    std::int32_t file_size = 0;
+    char file_type = 0;
+};
+
+/// The directory of the file system with this internal name. Does not check that it exists.
+Ptr<Directory> openDirectory(const simple_string& path);
+
+/// The roots of the file system. There is one, titled "/".
+Ptr<Enumeration<Ptr<Directory>>> getRootDirectories();
+
+/// The internal name of the working directory; "." if it has been removed.
+simple_string getCurrentDirectory();
+
+/// The normalised absolute form of an internal name, which need not exist.
+simple_string getAbsolutePathName(const simple_string& path);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "io/stream.h"
+
+#include <functional>
+
+/// How to open a file; combined into a bit set.
+constexpr int om_Read = 1;   ///< An existing file, for reading.
+constexpr int om_Write = 2;  ///< An existing file, for writing.
+constexpr int om_Create = 8; ///< A new or emptied file, for both. For a file of the user's, use saveFile.
+
+/// Opens a regular file of less than 2 GiB, or throws FileOpenException. It closes when its last Ptr goes.
+///
+/// The name is an internal one (io/host-name.h), and is found whatever its letter case. The stream and all
+/// exceptions carry the host's form of it.
+Ptr<Stream> openFile(const simple_string& name, int mode);
+
+/// Like openFile, but gives null whatever goes wrong.
+Ptr<Stream> tryOpenFile(const simple_string& name, int mode);
+
+/// Writes the content of a file into an empty stream, which it may also read and seek but must not keep.
+using FileWriter = std::function<void(Stream&)>;
+
+/// Creates or replaces a file, all or nothing: the content is written beside it, flushed, and renamed over it.
+///
+/// If anything throws, the writer included, the old file is whole, nothing else is left behind and the exception
+/// passes on. Permissions and symbolic links survive. Directory::saveFile does the same for a name in a directory.
+void saveFile(const simple_string& name, const FileWriter& writer);
