@@ -1,0 +1,29 @@
+#pragma once
+
+/// Which form of host configuration a game has.
+enum GHostKind {
+    hk_None = 0,  ///< None was read.
+    hk_Host = 1,  ///< The packed file.
+    hk_Dravn = 3, ///< The text file.
+};
+
+/// What is known about the host program of a game.
+struct GHostVersion {
+    GHostKind kind = hk_None;
+
+    /// major * 100000 + minor * 1000 + patch. No loader sets it, so it stays 0, which counts as the oldest version.
+    int version = 0;
+
+    /// The size of the packed configuration file in bytes, or 0.
+    int size = 0;
+
+    void clear() { *this = GHostVersion(); }
+
+    /// Fills in an unknown version from the kind and the size.
+    void guessVersion();
+
+    /// Whether ships burn fuel by fighting or by merely existing.
+    bool hasFuelUsage() const;
+};
+
+extern constinit GHostVersion host_version;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/config-option.h"
+#include "util/module-hook.h"
+
+/// The user's own settings. Read one as `getUserPreferences().vcr_speed()` and change it with `setValue`; the file
+/// follows with the next saveUserPreferences. A file can hold any number, so check the range of what you read.
+///
+/// A new file lists the keys in the order of these members.
+class UserPreferences : public ConfigStore {
+public:
+    UserPreferences();
+
+    /// Leaves the sources alone.
+    void setDefaults();
+
+    ConfigIntOption messages_collapse_old;
+
+    /// Whether the list of battles shows a result before the battle was watched.
+    ConfigIntOption vcr_instant_result;
+
+    ConfigIntOption sound_16_bits;
+    ConfigIntOption sound_enabled;
+    ConfigIntOption sound_frequency;
+    ConfigIntOption sound_headphone;
+    ConfigIntOption sound_reverse;
+    ConfigIntOption sound_stereo;
+
+    ConfigIntOption chart_anim_threshold;
+    ConfigIntOption chart_mouse_stickiness;
+
+    ConfigStringOption export_ship_fields;
+    ConfigStringOption export_planet_fields;
+
+    /// Timer ticks from one combat cycle to the next; 0 plays as fast as possible.
+    ConfigIntOption vcr_speed;
+
+    /// The simulator mode that was used last, 0..5: Host, Dravn2, Dravn3, Dravn4, Vusk, NuHost.
+    ConfigIntOption sim_default_mode;
+};
+
+UserPreferences& getUserPreferences();
+
+/// The places where the file is looked for.
+enum PreferencesLocation {
+    loc_DataFolder = 0,     ///< Directly in the user's application-data folder.
+    loc_SettingsFolder = 1, ///< In our own folder below that one, where a new file goes.
+};
+
+simple_string getPreferencesFileName(PreferencesLocation location);
+
+/// Reads the file over the current values. A missing file is no error, a bad line a console warning.
+void loadUserPreferences();
+
+/// Rewrites the file where it was found, keeping comments and foreign keys. A file that cannot be read or created
+/// is a console error and stays as it is; so it does when writing fails, which throws.
+void saveUserPreferences();
+
+/// Creates the folder and its missing parents. A failure is a console error.
+void ensureDirectory(const simple_string& path);
+
+extern const ModuleHook preferences_hooks[];
