@@ -32,7 +32,6 @@ protected:
     virtual void handleIgnoredLine(int line_number, const simple_string& line);
 
 private:
-    bool isCommentChar(char c) const;
     bool hasContent(const simple_string& line) const;
 
     const char* comment_chars;

@@ -8,6 +8,8 @@
 
 // Our UTF-8 ends at U+FFFF. A byte that belongs to no valid sequence is a character of its own, in U+E000..U+E07F.
 
+inline constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 /// Takes the first character off a text that is not empty:
 /// `for (std::string_view rest = text; !rest.empty();) { draw(utf8GetChar(rest)); }`
 uint32_t utf8GetChar(std::string_view& cursor);

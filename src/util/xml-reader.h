@@ -56,6 +56,8 @@ private:
     void skipWhiteSpace();
     void skipPastTagEnd();
     simple_string readUpTo(int stop);
+
+    /// Reads up to white space or one of the stops, which do not count between quotes. The quotes are dropped.
     simple_string readWord(const char* stops);
 
     XmlToken readText();
@@ -63,8 +65,13 @@ private:
     XmlToken readDeclaration();
     XmlToken readInStartTag();
     XmlToken readInInstruction();
-    bool readAttribute(char closer);
+
+    /// Gives whether the attribute has a value of its own.
+    bool readAttribute(const char* name_stops, const char* value_stops);
+
+    /// Gives whether there were enough of them to open or close a comment.
     bool skipDashes();
+
     void readCData();
     simple_string expandEntities(const simple_string& text);
 
