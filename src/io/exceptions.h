@@ -13,7 +13,7 @@ class Stream;
 class FileProblemException : public std::runtime_error {
 public:
     FileProblemException(const simple_string& file_name, const simple_string& message);
-    FileProblemException(const Stream& stream, const simple_string& message);
+    FileProblemException(Stream& stream, const simple_string& message);
 
     const simple_string& getFileName() const { return file_name; }
 
@@ -37,7 +37,7 @@ public:
 class FileTooShortException : public FileFormatException {
 public:
     explicit FileTooShortException(const simple_string& file_name);
-    explicit FileTooShortException(const Stream& stream);
+    explicit FileTooShortException(Stream& stream);
 };
 
 /// Reading, writing, seeking or an operation of the file system failed.
@@ -50,7 +50,7 @@ public:
 class FileWriteException : public FileIOException {
 public:
     explicit FileWriteException(const simple_string& file_name);
-    explicit FileWriteException(const Stream& stream);
+    explicit FileWriteException(Stream& stream);
 };
 
 /// Setting up the graphics or loading a picture failed.

@@ -3,8 +3,6 @@
 #include "io/stream.h"
 #include "tolvek/growable-buffer.h"
 
-#include <optional>
-
 /// Decodes the run-length compression of the game client's pictures. It can only be read, and only forwards.
 ///
 /// The format is the decoded size (32 bits), then blocks: the block's decoded length (16 bits, 0 ends the data), its
@@ -26,11 +24,12 @@ public:
     simple_string getName() override;
 
 private:
-    std::optional<std::uint8_t> decodeByte();
     bool startBlock();
+    std::uint8_t decodeByte();
     void startRun();
+    void finish();
     std::uint8_t takeByte();
-    std::uint32_t takeNumber(int num_bytes);
+    std::size_t inputLeft() const { return input.getSize() - input_index; }
     [[noreturn]] void reportDamage();
 
     simple_string name;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 /// A growing array of plain elements, mostly bytes. It never shrinks. A size too large to compute fails with
 /// `std::bad_alloc`, as one too large to allocate does.
@@ -50,6 +51,13 @@ public:
     }
 
     void append(const T& element) { append(&element, 1); }
+
+    void swap(GrowableBuffer& other) noexcept
+    {
+        std::swap(capacity, other.capacity);
+        std::swap(size, other.size);
+        data.swap(other.data);
+    }
 
     size_t getSize() const { return size; }
     size_t getCapacity() const { return capacity; }

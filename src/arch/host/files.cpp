@@ -1,0 +1,282 @@
+#include "arch/host/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The user's umask narrows these.
+constexpr mode_t NEW_FILE_MODE = 0666;
+constexpr mode_t NEW_DIRECTORY_MODE = 0777;
+constexpr mode_t PERMISSION_BITS = 0777;
+
+template <typename Call>
+auto retryInterrupted(Call call)
+{
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
+
+/// Repeats `step(bytes done)` until all bytes are done or it makes no progress.
+template <typename Step>
+std::int64_t transferAll(std::size_t size, Step step)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t count = retryInterrupted([&] { return step(done); });
+        if (count < 0) {
+            return -1;
+        }
+        if (count == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
+bool existsExactly(const std::string& name)
+{
+    struct stat status;
+    return lstat(name.c_str(), &status) == 0;
+}
+
+std::optional<std::vector<std::string>> listExactly(const std::string& name)
+{
+    const auto close = [](DIR* open_directory) { closedir(open_directory); };
+    const std::unique_ptr<DIR, decltype(close)> directory(opendir(name.c_str()));
+    if (!directory) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = readdir(directory.get())) {
+        const std::string entry_name = entry->d_name;
+        if (entry_name != "." && entry_name != "..") {
+            names.push_back(entry_name);
+        }
+        errno = 0;
+    }
+    if (errno != 0) {
+        return std::nullopt;
+    }
+    return names;
+}
+
+/// Up to and including the last slash.
+std::string directoryPrefix(const std::string& name)
+{
+    return name.substr(0, name.rfind('/') + 1);
+}
+
+std::string lastComponent(const std::string& name)
+{
+    return name.substr(name.rfind('/') + 1);
+}
+
+/// A component of nothing but dots keeps them.
+std::string withoutTrailingDots(const std::string& component)
+{
+    const std::size_t last = component.find_last_not_of('.');
+    return last == std::string::npos ? component : component.substr(0, last + 1);
+}
+
+std::string matchComponent(const std::string& prefix, const std::string& component)
+{
+    if (component.empty() || existsExactly(prefix + component)) {
+        return component;
+    }
+    const std::string plain = withoutTrailingDots(component);
+    if (existsExactly(prefix + plain)) {
+        return plain;
+    }
+    std::vector<std::string> names = listExactly(prefix + ".").value_or(std::vector<std::string>());
+    std::erase_if(names, [&](const std::string& name) { return strcasecmp(name.c_str(), plain.c_str()) != 0; });
+
+    // The smallest, so that the choice among several does not depend on the order of the listing.
+    return names.empty() ? plain : *std::min_element(names.begin(), names.end());
+}
+
+/// The name as the host spells it, as far as it exists.
+std::string resolve(const std::string& name)
+{
+    // The host would stop at a 0 byte and take another file. No file has the empty name.
+    if (name.find('\0') != std::string::npos) {
+        return "";
+    }
+    if (name.size() >= PATH_MAX || existsExactly(name)) {
+        return name;
+    }
+    std::string result;
+    std::size_t start = 0;
+    for (std::size_t slash; (slash = name.find('/', start)) != std::string::npos; start = slash + 1) {
+        result += matchComponent(result, name.substr(start, slash - start)) + '/';
+    }
+    return result + matchComponent(result, name.substr(start));
+}
+
+std::string followLinks(const std::string& name)
+{
+    char real_name[PATH_MAX];
+    return realpath(name.c_str(), real_name) != nullptr ? real_name : name;
+}
+
+int openExactly(const std::string& name, int flags)
+{
+    if ((flags & O_RDWR) != 0) {
+        // Reaching the limit on file sizes must be a write error, not the end of the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
+    // Without O_NONBLOCK, opening a FIFO waits for its other end. It means nothing to a regular file.
+    return retryInterrupted(
+        [&] { return open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, NEW_FILE_MODE); });
+}
+
+HostFileInfo describe(const struct stat& status)
+{
+    return {S_ISREG(status.st_mode), S_ISDIR(status.st_mode), status.st_size};
+}
+
+/// As far as the user and the file system allow: the content matters more.
+void copyPermissions(const struct stat& from, int handle)
+{
+    [[maybe_unused]] const int ignored = fchown(handle, from.st_uid, from.st_gid);
+    fchmod(handle, from.st_mode & PERMISSION_BITS);
+}
+
+} // namespace
+
+int hostOpen(const std::string& name, HostAccess access)
+{
+    const int flags = access == ha_Read ? O_RDONLY : access == ha_ReadWrite ? O_RDWR : O_RDWR | O_CREAT | O_TRUNC;
+    return openExactly(resolve(name), flags);
+}
+
+void hostClose(int handle)
+{
+    close(handle);
+}
+
+std::int64_t hostRead(int handle, void* buffer, std::size_t size)
+{
+    char* const bytes = static_cast<char*>(buffer);
+    return transferAll(size, [&](std::size_t done) { return read(handle, bytes + done, size - done); });
+}
+
+std::int64_t hostWrite(int handle, const void* buffer, std::size_t size)
+{
+    const char* const bytes = static_cast<const char*>(buffer);
+    return transferAll(size, [&](std::size_t done) { return write(handle, bytes + done, size - done); });
+}
+
+bool hostSetPos(int handle, std::int64_t position)
+{
+    return lseek(handle, position, SEEK_SET) >= 0;
+}
+
+std::int64_t hostGetPos(int handle)
+{
+    return lseek(handle, 0, SEEK_CUR);
+}
+
+bool hostFlush(int handle)
+{
+    // EINVAL: this file system has nothing to flush.
+    return retryInterrupted([&] { return fsync(handle); }) == 0 || errno == EINVAL;
+}
+
+std::optional<HostFileInfo> hostGetFileInfo(int handle)
+{
+    struct stat status;
+    return fstat(handle, &status) == 0 ? std::optional(describe(status)) : std::nullopt;
+}
+
+std::optional<HostFileInfo> hostGetFileInfo(const std::string& name)
+{
+    struct stat status;
+    return stat(resolve(name).c_str(), &status) == 0 ? std::optional(describe(status)) : std::nullopt;
+}
+
+std::optional<HostReplacement> hostCreateReplacement(const std::string& name)
+{
+    HostReplacement replacement;
+    replacement.target = followLinks(resolve(name));
+
+    struct stat old_file;
+    const bool has_old_file = stat(replacement.target.c_str(), &old_file) == 0;
+    if (has_old_file ? access(replacement.target.c_str(), W_OK) != 0 : errno != ENOENT) {
+        return std::nullopt;
+    }
+
+    const std::string stem = directoryPrefix(replacement.target) + ".vantrel-" + std::to_string(getpid()) + "-";
+    for (int attempt = 0; replacement.handle < 0; ++attempt) {
+        replacement.name = stem + std::to_string(attempt);
+        replacement.handle = openExactly(replacement.name, O_RDWR | O_CREAT | O_EXCL);
+        if (replacement.handle < 0 && errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    if (has_old_file) {
+        copyPermissions(old_file, replacement.handle);
+    }
+    return replacement;
+}
+
+bool hostCommitReplacement(const HostReplacement& replacement)
+{
+    return std::rename(replacement.name.c_str(), replacement.target.c_str()) == 0;
+}
+
+std::optional<std::vector<std::string>> hostListDirectory(const std::string& name)
+{
+    return listExactly(resolve(name));
+}
+
+bool hostCreateDirectory(const std::string& name)
+{
+    return mkdir(resolve(name).c_str(), NEW_DIRECTORY_MODE) == 0;
+}
+
+bool hostErase(const std::string& name)
+{
+    return std::remove(resolve(name).c_str()) == 0;
+}
+
+bool hostRename(const std::string& old_name, const std::string& new_name)
+{
+    const std::string source = resolve(old_name);
+    std::string target = resolve(new_name);
+    if (target == source) {
+        // Only the spelling changes.
+        target = directoryPrefix(source) + withoutTrailingDots(lastComponent(new_name));
+        if (target == source) {
+            return existsExactly(source);
+        }
+    }
+    if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    // Some file systems, NFS among them, cannot check and rename in one go.
+    if (errno != EINVAL) {
+        return false;
+    }
+    if (existsExactly(target)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(source.c_str(), target.c_str()) == 0;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The host's files, by the host's names. A call that fails gives false, -1 or nothing, and leaves the reason in errno.
+//
+// Game folders come from systems that ignore letter case. So each component of a name is tried exactly, then without
+// its trailing dots, then without regard to ASCII case; creating a file reuses such a match.
+
+struct HostFileInfo {
+    bool is_regular = false;
+    bool is_directory = false;
+    std::int64_t size = 0;
+};
+
+enum HostAccess { ha_Read, ha_ReadWrite, ha_Create };
+
+/// Gives a handle, without ever waiting and whatever the kind of file. ha_Create creates the file or empties it.
+int hostOpen(const std::string& name, HostAccess access);
+void hostClose(int handle);
+
+/// Both transfer all bytes unless the file ends, and give their number.
+std::int64_t hostRead(int handle, void* buffer, std::size_t size);
+std::int64_t hostWrite(int handle, const void* buffer, std::size_t size);
+
+bool hostSetPos(int handle, std::int64_t position);
+std::int64_t hostGetPos(int handle);
+
+/// Waits until what was written is on the disk.
+bool hostFlush(int handle);
+
+std::optional<HostFileInfo> hostGetFileInfo(int handle);
+std::optional<HostFileInfo> hostGetFileInfo(const std::string& name);
+
+/// A new file that is to take the place of another.
+struct HostReplacement {
+    int handle = -1;
+    std::string name;
+    std::string target; ///< What it replaces, with symbolic links followed.
+};
+
+/// Creates an empty file beside the named one, with that one's permissions. Fails if that one is write-protected.
+std::optional<HostReplacement> hostCreateReplacement(const std::string& name);
+
+/// Renames the new file over its target. The handle stays open.
+bool hostCommitReplacement(const HostReplacement& replacement);
+
+/// The names in a directory, without "." and "..".
+std::optional<std::vector<std::string>> hostListDirectory(const std::string& name);
+
+bool hostCreateDirectory(const std::string& name);
+
+/// Removes a file or an empty directory.
+bool hostErase(const std::string& name);
+
+/// Fails if the new name is taken, unless by the file itself.
+bool hostRename(const std::string& old_name, const std::string& new_name);

@@ -1,0 +1,76 @@
+#include "arch/host/process.h"
+
+#include "arch/host/files.h"
+
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace {
+
+std::string getVariable(const char* name)
+{
+    const char* const value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+} // namespace
+
+std::string hostGetProgramFile()
+{
+    char name[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", name, sizeof(name));
+    return length > 0 ? std::string(name, static_cast<std::size_t>(length)) : "";
+}
+
+std::string hostGetWorkingDirectory()
+{
+    char name[PATH_MAX];
+    return getcwd(name, sizeof(name)) != nullptr ? name : "";
+}
+
+std::string hostGetConfigDirectory()
+{
+    // By the desktops' convention, a relative name here counts as not set.
+    const std::string config_home = getVariable("XDG_CONFIG_HOME");
+    if (config_home.starts_with('/')) {
+        return config_home;
+    }
+    const std::string home = getVariable("HOME");
+    return home.empty() ? "" : home + "/.config";
+}
+
+std::string hostGetMessageLocale()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (std::string value = getVariable(name); !value.empty()) {
+            return value;
+        }
+    }
+    return "";
+}
+
+std::string hostGetErrorText(int code)
+{
+    const char* const text = strerrordesc_np(code);
+    return text != nullptr ? text : "";
+}
+
+bool hostIsStartedFromDesktop()
+{
+    return !getVariable("DISPLAY").empty() && !isatty(STDIN_FILENO) && !isatty(STDOUT_FILENO) && !isatty(STDERR_FILENO);
+}
+
+void hostWriteToStandardError(const std::string& text)
+{
+    hostWrite(STDERR_FILENO, text.data(), text.size());
+}
+
+void hostRestoreTerminationSignals()
+{
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}

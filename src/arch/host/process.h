@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// What the host tells the process about itself. Names are the host's; an answer that is not to be had is empty.
+
+std::string hostGetProgramFile();
+std::string hostGetWorkingDirectory();
+
+/// Where the user's settings belong: $XDG_CONFIG_HOME, else ~/.config.
+std::string hostGetConfigDirectory();
+
+/// The locale for messages, such as "de_AT.UTF-8": the first of LC_ALL, LC_MESSAGES and LANG that is set.
+std::string hostGetMessageLocale();
+
+/// The text for a value of errno.
+std::string hostGetErrorText(int code);
+
+/// Whether there is a display, and none of the three standard streams is a terminal.
+bool hostIsStartedFromDesktop();
+
+void hostWriteToStandardError(const std::string& text);
+
+/// Makes SIGINT and SIGTERM end the process.
+void hostRestoreTerminationSignals();

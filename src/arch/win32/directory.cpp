@@ -1,0 +1,177 @@
+#include "io/directory.h"
+
+#include "arch/host/files.h"
+#include "arch/host/process.h"
+#include "arch/win32/host-call.h"
+#include "io/exceptions.h"
+#include "io/path-name.h"
+#include "tolvek/assert.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+simple_string getRootName()
+{
+    return fromHostName("/");
+}
+
+/// The elements of a list, none of which is null.
+template <typename T>
+class ListEnumeration : public Enumeration<Ptr<T>> {
+public:
+    explicit ListEnumeration(std::vector<Ptr<T>> elements) : elements(std::move(elements)) {}
+
+    bool hasMore() override { return next_index < elements.size(); }
+
+    Ptr<T> getNext() override
+    {
+        const Ptr<T> entry = hasMore() ? elements[next_index++] : Ptr<T>();
+        ASSERT(entry.ptr());
+        return entry;
+    }
+
+private:
+    std::vector<Ptr<T>> elements;
+    std::size_t next_index = 0;
+};
+
+class WindowsDirectory : public Directory {
+public:
+    explicit WindowsDirectory(const simple_string& path) : path_name(normalizePathName(path)) {}
+
+    Ptr<DirectoryEntry> getDirectoryEntryByName(const simple_string& name) override;
+    Ptr<Enumeration<Ptr<DirectoryEntry>>> getDirectoryEntries() override;
+    Ptr<Directory> getParentDirectory() override;
+    simple_string getDirectoryName() override { return path_name; }
+
+private:
+    class Entry;
+
+    simple_string path_name;
+};
+
+class WindowsDirectoryWithTitle : public WindowsDirectory {
+public:
+    WindowsDirectoryWithTitle(const simple_string& path, const simple_string& title)
+        : WindowsDirectory(path), title(title)
+    {}
+
+    simple_string getTitle() override { return title; }
+
+private:
+    simple_string title;
+};
+
+class WindowsDirectory::Entry : public DirectoryEntry {
+public:
+    Entry(const Ptr<Directory>& parent, const simple_string& name)
+        : DirectoryEntry(makePathName(parent->getDirectoryName(), name)), parent(parent)
+    {}
+
+    Ptr<Directory> openDirectory() override { return ::openDirectory(getPathName()); }
+    Ptr<Stream> openFile(int mode) override { return ::openFile(getPathName(), mode); }
+    void saveFile(const FileWriter& writer) override;
+    Ptr<Directory> getParentDirectory() override { return parent; }
+    void erase() override { finishChange(hostErase(getHostName())); }
+    void renameTo(const simple_string& new_name) override;
+    void createAsDirectory() override;
+
+private:
+    void updateInfo() override;
+    std::string getHostName() const { return toHostArgument(getPathName()); }
+    void finishChange(bool has_succeeded);
+
+    Ptr<Directory> parent;
+};
+
+void WindowsDirectory::Entry::saveFile(const FileWriter& writer)
+{
+    ::saveFile(getPathName(), writer);
+    clearInfo();
+}
+
+void WindowsDirectory::Entry::renameTo(const simple_string& new_name)
+{
+    finishChange(hostRename(getHostName(), toHostArgument(makePathName(parent->getDirectoryName(), new_name))));
+}
+
+void WindowsDirectory::Entry::createAsDirectory()
+{
+    clearInfo();
+    finishChange(hostCreateDirectory(getHostName()));
+}
+
+void WindowsDirectory::Entry::updateInfo()
+{
+    const std::optional<HostFileInfo> info = hostGetFileInfo(getHostName());
+    if (info && info->is_directory) {
+        setInfo(0, ft_Directory);
+    } else if (info) {
+        setInfo(static_cast<std::int32_t>(std::min<std::int64_t>(info->size, INT32_MAX)), ft_File);
+    }
+}
+
+void WindowsDirectory::Entry::finishChange(bool has_succeeded)
+{
+    if (!has_succeeded) {
+        throwSystemError<FileIOException>(getPathName());
+    }
+    clearInfo();
+}
+
+Ptr<DirectoryEntry> WindowsDirectory::getDirectoryEntryByName(const simple_string& name)
+{
+    return new Entry(this, name);
+}
+
+Ptr<Enumeration<Ptr<DirectoryEntry>>> WindowsDirectory::getDirectoryEntries()
+{
+    const std::optional<std::vector<std::string>> names = hostListDirectory(toHostArgument(path_name));
+    if (!names) {
+        throwSystemError<FileOpenException>(path_name);
+    }
+    std::vector<Ptr<DirectoryEntry>> entries;
+    for (const std::string& name : *names) {
+        entries.push_back(getDirectoryEntryByName(fromHostResult(name)));
+    }
+    return new ListEnumeration<DirectoryEntry>(std::move(entries));
+}
+
+Ptr<Directory> WindowsDirectory::getParentDirectory()
+{
+    // Without a working directory a relative name stays relative, and climbing from it would never end.
+    const simple_string absolute = getAbsolutePathName(path_name);
+    if (!isAbsoluteName(absolute) || absolute.length() <= getRootName().length()) {
+        return {};
+    }
+    return openDirectory(makePathName(absolute, ".."));
+}
+
+} // namespace
+
+Ptr<Directory> openDirectory(const simple_string& path)
+{
+    return new WindowsDirectory(path);
+}
+
+Ptr<Enumeration<Ptr<Directory>>> getRootDirectories()
+{
+    const Ptr<Directory> root = new WindowsDirectoryWithTitle(getRootName(), toHostName(getRootName()));
+    return new ListEnumeration<Directory>({root});
+}
+
+simple_string getCurrentDirectory()
+{
+    return normalizePathName(fromHostResult(hostGetWorkingDirectory()));
+}
+
+simple_string getAbsolutePathName(const simple_string& path)
+{
+    simple_string name = normalizePathName(path);
+    if (name.starts_with(HOST_DRIVE)) {
+        name.erase(0, std::string_view(HOST_DRIVE).length());
+    }
+    return makePathName(name[0] == '\\' ? getRootName() : getCurrentDirectory(), name);
+}

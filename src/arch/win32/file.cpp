@@ -1,0 +1,143 @@
+#include "io/file.h"
+
+#include "arch/host/files.h"
+#include "arch/win32/host-call.h"
+#include "io/exceptions.h"
+#include "util/translate.h"
+
+namespace {
+
+constexpr int ALL_CAPABILITIES = cap_Read | cap_Write | cap_Seek;
+
+/// An open file. It does not check its capabilities: the host refuses what the handle cannot do.
+class Win32FileStream : public Stream {
+public:
+    /// Takes over the handle.
+    Win32FileStream(int handle, const simple_string& name, int capabilities)
+        : handle(handle), name(name), capabilities(capabilities)
+    {}
+    ~Win32FileStream() override { hostClose(handle); }
+
+    std::size_t read(void* buffer, std::size_t size) override { return checked(hostRead(handle, buffer, size)); }
+    std::size_t write(const void* buffer, std::size_t size) override
+    {
+        return checked(hostWrite(handle, buffer, size));
+    }
+    int getCapabilities() override { return capabilities; }
+    void setPos(std::int32_t position) override { require(hostSetPos(handle, position)); }
+    std::int32_t getPos() override { return narrowed(checked(hostGetPos(handle))); }
+    std::int32_t getSize() override;
+    simple_string getName() override { return toHostName(name); }
+
+private:
+    void require(bool has_succeeded) const;
+    std::size_t checked(std::int64_t result) const;
+    std::int32_t narrowed(std::size_t offset);
+
+    int handle;
+    simple_string name;
+    int capabilities;
+};
+
+std::int32_t Win32FileStream::getSize()
+{
+    const std::optional<HostFileInfo> info = hostGetFileInfo(handle);
+    return narrowed(checked(info ? info->size : -1));
+}
+
+void Win32FileStream::require(bool has_succeeded) const
+{
+    if (!has_succeeded) {
+        throwSystemError<FileIOException>(name);
+    }
+}
+
+std::size_t Win32FileStream::checked(std::int64_t result) const
+{
+    require(result >= 0);
+    return static_cast<std::size_t>(result);
+}
+
+// The file may have grown since it was opened.
+std::int32_t Win32FileStream::narrowed(std::size_t offset)
+{
+    if (offset > INT32_MAX) {
+        throw FileIOException(*this, translate("File is too large"));
+    }
+    return static_cast<std::int32_t>(offset);
+}
+
+void requireRegularFile(const HostFileInfo& info, const simple_string& name)
+{
+    if (!info.is_regular) {
+        throw FileOpenException(toHostName(name), translate("Not a regular file"));
+    }
+}
+
+HostAccess accessFor(int mode)
+{
+    if ((mode & om_Create) != 0) {
+        return ha_Create;
+    }
+    return (mode & om_Write) != 0 ? ha_ReadWrite : ha_Read;
+}
+
+int capabilitiesFor(int mode)
+{
+    if ((mode & om_Create) != 0) {
+        return ALL_CAPABILITIES;
+    }
+    return ((mode & om_Read) != 0 ? cap_Read : 0) | ((mode & om_Write) != 0 ? cap_Write : 0) | cap_Seek;
+}
+
+} // namespace
+
+Ptr<Stream> openFile(const simple_string& name, int mode)
+{
+    const int handle = hostOpen(toHostArgument(name), accessFor(mode));
+    if (handle < 0) {
+        throwSystemError<FileOpenException>(name);
+    }
+    const Ptr<Stream> stream = new Win32FileStream(handle, name, capabilitiesFor(mode));
+
+    const std::optional<HostFileInfo> info = hostGetFileInfo(handle);
+    if (!info) {
+        throwSystemError<FileOpenException>(name);
+    }
+    requireRegularFile(*info, name);
+    if (info->size > INT32_MAX) {
+        throw FileOpenException(toHostName(name), translate("File is too large"));
+    }
+    return stream;
+}
+
+Ptr<Stream> tryOpenFile(const simple_string& name, int mode)
+{
+    try {
+        return openFile(name, mode);
+    } catch (...) {
+        return {};
+    }
+}
+
+void saveFile(const simple_string& name, const FileWriter& writer)
+{
+    const std::string host_name = toHostArgument(name);
+    if (const std::optional<HostFileInfo> old_file = hostGetFileInfo(host_name)) {
+        requireRegularFile(*old_file, name);
+    }
+    const std::optional<HostReplacement> replacement = hostCreateReplacement(host_name);
+    if (!replacement) {
+        throwSystemError<FileOpenException>(name);
+    }
+    try {
+        Win32FileStream stream(replacement->handle, name, ALL_CAPABILITIES);
+        writer(stream);
+        if (!hostFlush(replacement->handle) || !hostCommitReplacement(*replacement)) {
+            throwSystemError<FileIOException>(name);
+        }
+    } catch (...) {
+        hostErase(replacement->name);
+        throw;
+    }
+}

@@ -1,0 +1,100 @@
+#include "io/directory.h"
+
+#include "io/host-name.h"
+#include "io/memory-stream.h"
+#include "io/path-name.h"
+
+simple_string Directory::getTitle()
+{
+    return toHostName(getFileNamePart(getDirectoryName()));
+}
+
+Ptr<Directory> Directory::openSubdirectory(const simple_string& name)
+{
+    return getDirectoryEntryByName(name)->openDirectory();
+}
+
+Ptr<Stream> Directory::openFile(const simple_string& name, int mode)
+{
+    return getDirectoryEntryByName(name)->openFile(mode);
+}
+
+Ptr<Stream> Directory::tryOpenFile(const simple_string& name, int mode)
+{
+    try {
+        return openFile(name, mode);
+    } catch (...) {
+        return {};
+    }
+}
+
+void Directory::saveFile(const simple_string& name, const FileWriter& writer)
+{
+    getDirectoryEntryByName(name)->saveFile(writer);
+}
+
+void Directory::erase(const simple_string& name)
+{
+    getDirectoryEntryByName(name)->erase();
+}
+
+bool Directory::tryErase(const simple_string& name)
+{
+    try {
+        erase(name);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool Directory::isAbsoluteName(const simple_string& name)
+{
+    return name.length() > 2 && hasDrivePrefix(name) && (name[2] == '\\' || name[2] == '/');
+}
+
+DirectoryEntry::DirectoryEntry(const simple_string& path_name) : path_name(path_name) {}
+
+void DirectoryEntry::saveFile(const FileWriter& writer)
+{
+    MemoryStream memory;
+    memory.setName(toHostName(path_name));
+    writer(memory);
+    const simple_string content = memory.getContent();
+    openFile(om_Create)->fullWrite(content.data(), content.length());
+}
+
+simple_string DirectoryEntry::getTitle()
+{
+    return toHostName(getFileNamePart(path_name));
+}
+
+std::int32_t DirectoryEntry::getFileSize()
+{
+    return loadInfo() ? file_size : -1;
+}
+
+char DirectoryEntry::getFileType()
+{
+    return loadInfo() ? file_type : ft_Unknown;
+}
+
+void DirectoryEntry::setInfo(std::int32_t size, char type)
+{
+    file_size = size;
+    file_type = type;
+    info_valid = true;
+}
+
+void DirectoryEntry::clearInfo()
+{
+    info_valid = false;
+}
+
+bool DirectoryEntry::loadInfo()
+{
+    if (!info_valid) {
+        updateInfo();
+    }
+    return info_valid;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Long enough for a loaded machine; only a failing test waits it out.
+constexpr std::chrono::milliseconds PATIENCE = std::chrono::seconds(60);
+
+/// Polls until the condition holds; false if it did not in time.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = PATIENCE);
+
+/// How a child differs from the test that starts it.
+struct ChildOptions {
+    std::map<std::string, std::string> variables = {};
+    std::string working_directory = {};
+};
+
+/// Another process, without input and with its output collected. It never outlives this object, nor the test program.
+class ChildProcess {
+public:
+    /// Runs a program, which is looked for on the PATH. Its status is 127 if it cannot be started.
+    explicit ChildProcess(const std::vector<std::string>& command, const ChildOptions& options = {});
+
+    /// Runs a function in a copy of this process, which then ends with its result as the status, without clean-up.
+    explicit ChildProcess(const std::function<int()>& body, const ChildOptions& options = {});
+
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    bool isRunning();
+
+    /// The exit status, or as in a shell 128 plus the signal that ended it; nothing if it is still running then.
+    std::optional<int> wait(std::chrono::milliseconds limit = PATIENCE);
+
+    void sendSignal(int number);
+
+    /// What it has written so far.
+    std::string standardOutput() const;
+    std::string standardError() const;
+
+private:
+    int output_file;
+    int error_file;
+    int id = -1;
+    std::optional<int> status;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/base/child-process.h"
+
+#include <cstdint>
+
+/// The pixels of a window, row by row, as 0xRRGGBB.
+struct WindowPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    bool operator==(const WindowPicture&) const = default;
+};
+
+/// An X server of the test's own (Xvfb, without a window manager), and a user in front of it.
+/// Windows are named by their number, as xdotool takes it. Whatever does not work throws.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(int width = 1280, int height = 1024);
+
+    /// Options that put a child on this display.
+    ChildOptions childOptions() const;
+
+    /// Waits for a visible window whose title matches the regular expression, and gives it the keyboard.
+    std::string waitForWindow(const std::string& title) const;
+
+    /// Presses and releases a key, named as for xdotool: "Escape", "F2", "ctrl+shift+s".
+    void pressKey(const std::string& key) const;
+
+    /// Clicks the left button at a point of the window.
+    void click(const std::string& window, int x, int y) const;
+
+    /// Does what a window manager does for a click on the close box.
+    void requestClose(const std::string& window) const;
+
+    WindowPicture capture(const std::string& window) const;
+
+    /// Runs xdotool on this display, and gives its output.
+    std::string xdotool(std::vector<std::string> arguments) const;
+
+private:
+    ChildProcess server;
+    std::string name;
+};
