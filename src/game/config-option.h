@@ -158,5 +158,6 @@ private:
     ConfigOption& target;
 };
 
-/// The trimmed items of a comma-separated list, at least one. Item number `max_items` takes all the rest.
-std::vector<simple_string> splitConfigList(const simple_string& text, int max_items);
+/// Exactly `count` trimmed items of a comma-separated list, without its comment. A short list repeats its last item;
+/// the last item of a long one is all the rest.
+std::vector<simple_string> splitConfigList(simple_string text, size_t count);

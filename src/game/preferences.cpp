@@ -1,0 +1,164 @@
+#include "game/preferences.h"
+
+#include "arch/win32/environment.h"
+#include "game/config-file.h"
+#include "io/directory.h"
+#include "io/exceptions.h"
+#include "io/host-name.h"
+#include "io/memory-stream.h"
+#include "io/path-name.h"
+#include "tolvek/format.h"
+#include "util/log.h"
+#include "util/translate.h"
+
+const ModuleHook preferences_hooks[] = {
+    {hook_Reset | hook_LoadSpecs, loadUserPreferences},
+    {hook_SaveUserConfig, saveUserPreferences},
+    {},
+};
+
+namespace {
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr char DEFAULT_EXPORT_FIELDS[] = "Id@5,Name@20";
+
+constinit const ValueEnumParser sim_mode_parser("Host,Dravn2,Dravn3,Dravn4,Vusk,NuHost");
+
+PreferencesLocation preferences_location = loc_SettingsFolder;
+
+Ptr<DirectoryEntry> getEntry(const simple_string& path)
+{
+    return openDirectory(getDirectoryPart(path))->getDirectoryEntryByName(getFileNamePart(path));
+}
+
+void createDirectories(const simple_string& path)
+{
+    const bool is_root = getFileNamePart(path).empty();
+    if (!is_root && getEntry(path)->getFileType() != ft_Directory) {
+        createDirectories(getDirectoryPart(path));
+        getEntry(path)->createAsDirectory();
+    }
+}
+
+void createPreferencesDirectory()
+{
+    ensureDirectory(getSettingsDirectory(loc_SettingsFolder));
+}
+
+void parsePreferences(FileParser& parser, Stream& file)
+{
+    // Some editors add the mark, and a parser that was told to read UTF-8 would take it for part of the first key.
+    char start[BYTE_ORDER_MARK.size()];
+    if (std::string_view(start, file.read(start, sizeof start)) != BYTE_ORDER_MARK) {
+        file.setPos(0);
+    }
+    parser.setUtf8();
+    parser.parseFile(file);
+}
+
+/// False, after a console error, if there is an old file that cannot be read: its content would be lost.
+bool makeUpdatedText(const simple_string& name, simple_string& text)
+{
+    MemoryStream output;
+    ConfigFileUpdater updater(getUserPreferences(), output);
+    try {
+        if (getEntry(name)->getFileType() != ft_Unknown) {
+            parsePreferences(updater, *openFile(name, om_Read));
+        }
+    } catch (const FileProblemException& problem) {
+        logError(describeException(problem));
+        return false;
+    }
+    updater.writeMissing();
+    text = output.getContent();
+    return true;
+}
+
+} // namespace
+
+UserPreferences::UserPreferences()
+    : messages_collapse_old(*this, "Messages.CollapseOld", bool_value_parser),
+      vcr_instant_result(*this, "VCR.InstantResult", int_value_parser),
+      sound_16_bits(*this, "Sound.16Bits", bool_value_parser),
+      sound_enabled(*this, "Sound.Enabled", bool_value_parser),
+      sound_frequency(*this, "Sound.Frequency", int_value_parser),
+      sound_headphone(*this, "Sound.Headphone", bool_value_parser),
+      sound_reverse(*this, "Sound.Reverse", bool_value_parser),
+      sound_stereo(*this, "Sound.Stereo", bool_value_parser),
+      chart_anim_threshold(*this, "Chart.AnimThreshold", int_value_parser),
+      chart_mouse_stickiness(*this, "Chart.MouseStickiness", int_value_parser),
+      export_ship_fields(*this, "Export.ShipFields"),
+      export_planet_fields(*this, "Export.PlanetFields"),
+      vcr_speed(*this, "VCR.Speed", int_value_parser),
+      sim_default_mode(*this, "Sim.DefaultMode", sim_mode_parser)
+{
+    setDefaults();
+}
+
+void UserPreferences::setDefaults()
+{
+    messages_collapse_old.setValue(0);
+    vcr_instant_result.setValue(1);
+    sound_16_bits.setValue(1);
+    sound_enabled.setValue(1);
+    sound_frequency.setValue(22050);
+    sound_headphone.setValue(0);
+    sound_reverse.setValue(0);
+    sound_stereo.setValue(1);
+    chart_anim_threshold.setValue(11);
+    chart_mouse_stickiness.setValue(5);
+    export_ship_fields.set(DEFAULT_EXPORT_FIELDS);
+    export_planet_fields.set(DEFAULT_EXPORT_FIELDS);
+    vcr_speed.setValue(2);
+    sim_default_mode.setValue(0);
+}
+
+UserPreferences& getUserPreferences()
+{
+    static UserPreferences user_preferences;
+    return user_preferences;
+}
+
+simple_string getPreferencesFileName(PreferencesLocation location)
+{
+    return makePathName(getSettingsDirectory(location), "orvex2.ini");
+}
+
+void loadUserPreferences()
+{
+    for (const PreferencesLocation location : {loc_SettingsFolder, loc_DataFolder}) {
+        if (const Ptr<Stream> file = tryOpenFile(getPreferencesFileName(location), om_Read)) {
+            ConfigFileParser parser(getUserPreferences(), true, src_User);
+            parsePreferences(parser, *file);
+            preferences_location = location;
+            return;
+        }
+    }
+    preferences_location = loc_SettingsFolder;
+}
+
+void saveUserPreferences()
+{
+    const simple_string name = getPreferencesFileName(preferences_location);
+    simple_string text;
+    if (!makeUpdatedText(name, text)) {
+        return;
+    }
+    if (preferences_location == loc_SettingsFolder) {
+        createPreferencesDirectory();
+    }
+    try {
+        saveFile(name, [&text](Stream& file) { file.fullWrite(text.data(), text.size()); });
+    } catch (const FileOpenException&) {
+        logError(strFormat(translate("Unable to create configuration file \"%s\""), toHostName(name)));
+    }
+}
+
+void ensureDirectory(const simple_string& path)
+{
+    try {
+        createDirectories(getAbsolutePathName(path));
+    } catch (const FileProblemException& problem) {
+        logError(describeException(problem));
+    }
+}
