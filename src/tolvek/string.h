@@ -247,8 +247,6 @@ public:
     size_type find_last_not_of(char c, size_type pos = npos) const { return find_last_not_of(&c, pos, 1); }
 
 private:
-    friend class simple_string_concat;
-
     static inline char no_bytes[1] = {};
 
     void allocate(size_type n);
