@@ -8,11 +8,11 @@
 
 namespace {
 
-template <typename Number>
-bool parse(const std::string& text, Number& value)
+template <typename Number, typename Format>
+bool parse(const std::string& text, Number& value, Format format)
 {
     const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
+    const auto result = std::from_chars(text.data(), end, value, format);
     return result.ec == std::errc() && result.ptr == end;
 }
 
@@ -47,17 +47,17 @@ float Row::takeNumber()
 {
     const std::string text = takeText();
     float value = 0;
-    if (!parse(text, value)) {
+    if (!parse(text, value, std::chars_format::fixed)) {
         fail("'" + text + "' is not a number");
     }
     return value;
 }
 
-int Row::takeInteger(int min, int max)
+int Row::takeInteger(int min, int max, int base)
 {
     const std::string text = takeText();
     int value = 0;
-    if (!parse(text, value) || value < min || value > max) {
+    if (!parse(text, value, base) || value < min || value > max) {
         fail("'" + text + "' is not a whole number from " + std::to_string(min) + " to " + std::to_string(max));
     }
     return value;

@@ -16,7 +16,7 @@ public:
 
     std::string takeText();
     float takeNumber();
-    int takeInteger(int min, int max);
+    int takeInteger(int min, int max, int base = 10);
 
     /// Takes a field that names one of `choices`, a list of records with a member `name`.
     template <typename List>
