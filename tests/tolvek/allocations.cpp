@@ -1,0 +1,64 @@
+#include "allocations.h"
+
+#include <cstdlib>
+
+namespace {
+
+thread_local int num_allocations = 0;
+thread_local bool allocations_fail = false;
+
+} // namespace
+
+int getNumAllocations()
+{
+    return num_allocations;
+}
+
+void setAllocationsFail(bool fail)
+{
+    allocations_fail = fail;
+}
+
+// The sanitizer supplies every form itself, so every form must be replaced.
+
+void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    ++num_allocations;
+    return allocations_fail ? nullptr : std::malloc(size);
+}
+
+void* operator new[](size_t size, const std::nothrow_t&) noexcept
+{
+    return operator new(size, std::nothrow);
+}
+
+void* operator new(size_t size)
+{
+    void* block = operator new(size, std::nothrow);
+    return block ? block : throw std::bad_alloc();
+}
+
+void* operator new[](size_t size)
+{
+    return operator new(size);
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, size_t) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block, size_t) noexcept
+{
+    std::free(block);
+}

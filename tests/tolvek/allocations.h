@@ -1,0 +1,31 @@
+#pragma once
+
+#include <new>
+
+// This folder replaces the test program's allocation functions, to count allocations and to make them fail.
+
+int getNumAllocations();
+void setAllocationsFail(bool fail);
+
+template <class Action>
+int countAllocations(Action action)
+{
+    const int before = getNumAllocations();
+    action();
+    return getNumAllocations() - before;
+}
+
+/// Runs the action while no memory is to be had; true if it passed `std::bad_alloc` on.
+template <class Action>
+bool failsWithoutMemory(Action action)
+{
+    bool failed = false;
+    setAllocationsFail(true);
+    try {
+        action();
+    } catch (const std::bad_alloc&) {
+        failed = true;
+    }
+    setAllocationsFail(false);
+    return failed;
+}
