@@ -1,0 +1,148 @@
+#include "arch/win32/console-window.h"
+
+#include "util/console.h"
+
+#include "support/base/virtual-display.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+/// The body of a child process.
+std::function<int()> showing(const simple_string& text)
+{
+    return [text] {
+        console.clear();
+        console.addMessage(lvl_Info, text);
+        showConsoleWindow();
+        return 0;
+    };
+}
+
+class ConsoleWindowTest : public testing::Test {
+protected:
+    /// Waits until the window has drawn its button, which comes last.
+    WindowPicture look(const std::string& window)
+    {
+        WindowPicture picture;
+        const auto is_drawn = [&] {
+            picture = display.capture(window);
+            return picture.pixels[(picture.height - BUTTON_INSET) * picture.width - BUTTON_INSET] == WHITE
+                   && picture == display.capture(window);
+        };
+        EXPECT_TRUE(waitUntil(is_drawn));
+        return picture;
+    }
+
+    WindowPicture pictureOf(const simple_string& text)
+    {
+        ChildProcess child(showing(text), display.childOptions());
+        const WindowPicture picture = look(display.waitForWindow("^Output$"));
+        display.pressKey("Escape");
+        EXPECT_EQ(child.wait(), 0);
+        EXPECT_EQ(child.standardError(), text + "\n");
+        return picture;
+    }
+
+    /// This far from the window's lower right corner lies its button.
+    static constexpr int BUTTON_INSET = 16;
+    static constexpr std::uint32_t WHITE = 0xFFFFFF;
+
+    const VirtualDisplay display;
+};
+
+} // namespace
+
+TEST(ConsoleWindow, WithoutADisplayItOnlyPrints)
+{
+    ChildProcess child(showing("A\nB"));
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.standardError(), "A\nB\n");
+    EXPECT_EQ(child.standardOutput(), "");
+}
+
+TEST(ConsoleWindow, ADeadDisplayIsReported)
+{
+    ChildProcess child(showing("A"), {.variables = {{"DISPLAY", "no display"}}});
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.standardError(), "A\nUnable to create window\n");
+}
+
+TEST_F(ConsoleWindowTest, OnATerminalItOnlyPrints)
+{
+    ChildProcess child(
+        [] {
+            dup2(posix_openpt(O_RDWR | O_NOCTTY), STDIN_FILENO);
+            return showing("A")();
+        },
+        display.childOptions());
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.standardError(), "A\n");
+}
+
+TEST_F(ConsoleWindowTest, ShowsItsLinesFromTheOldestAndScrollsToTheNewest)
+{
+    simple_string filler;
+    for (int i = 0; i < 60; ++i) {
+        filler += "\n.";
+    }
+    const WindowPicture start = pictureOf("first" + filler + "\nlast");
+    EXPECT_FALSE(start == pictureOf("other" + filler + "\nlast"));
+    EXPECT_TRUE(start == pictureOf("first" + filler + "\nother"));
+
+    ChildProcess child(showing(filler + "\nlast"), display.childOptions());
+    const std::string window = display.waitForWindow("^Output$");
+    const WindowPicture before = look(window);
+    display.pressKey("End");
+    EXPECT_TRUE(waitUntil([&] { return look(window) != before; }));
+    display.pressKey("Home");
+    EXPECT_TRUE(waitUntil([&] { return look(window) == before; }));
+}
+
+TEST_F(ConsoleWindowTest, EveryWayOfClosingReturns)
+{
+    using Window = const std::string&;
+    const struct {
+        const char* name;
+        std::function<void(Window)> close;
+    } cases[] = {
+        {"Enter", [&](Window) { display.pressKey("Return"); }},
+        {"hot key", [&](Window) { display.pressKey("alt+c"); }},
+        {"close box", [&](Window window) { display.requestClose(window); }},
+        {"button",
+         [&](Window window) {
+             const WindowPicture picture = look(window);
+             display.click(window, picture.width - BUTTON_INSET, picture.height - BUTTON_INSET);
+         }},
+    };
+    for (const auto& c : cases) {
+        ChildProcess child(showing("A"), display.childOptions());
+        const std::string window = display.waitForWindow("^Output$");
+        display.pressKey("c");
+        display.click(window, 40, 40);
+        ASSERT_TRUE(child.isRunning());
+        c.close(window);
+        EXPECT_EQ(child.wait(), 0) << c.name;
+    }
+}
+
+TEST_F(ConsoleWindowTest, SignalsEndItAlthoughALibraryCaughtThem)
+{
+    for (const int number : {SIGINT, SIGTERM}) {
+        ChildProcess child(
+            [&] {
+                std::signal(number, [](int) {});
+                return showing("A")();
+            },
+            display.childOptions());
+        display.waitForWindow("^Output$");
+        child.sendSignal(number);
+        EXPECT_EQ(child.wait(), 128 + number);
+    }
+}

@@ -1,0 +1,95 @@
+#include "arch/win32/environment.h"
+#include "arch/win32/wide-text.h"
+
+#include "support/base/paths.h"
+#include "support/base/scoped-environment.h"
+#include "support/base/temp-dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace {
+
+using Value = std::optional<std::string>;
+constexpr auto UNSET = std::nullopt;
+
+} // namespace
+
+TEST(Environment, ShippedFoldersLieBesideTheProgram)
+{
+    const ScopedWorkingDirectory elsewhere("/");
+    const std::string bin = std::filesystem::canonical(shippedPath(""));
+    EXPECT_EQ(getSpecificationDirectory(), internalNameOf(bin + "/specs"));
+    EXPECT_EQ(getResourceDirectory(), internalNameOf(bin + "/resource"));
+}
+
+TEST(Environment, SettingsFolder)
+{
+    const struct {
+        Value config_home, home;
+        const char *base, *product;
+    } cases[] = {
+        {"/etc/me", "/home/me", "C:\\etc\\me", "C:\\etc\\me\\Orvex2"},
+        {UNSET, "/home/me", "C:\\home\\me\\.config", "C:\\home\\me\\.config\\Orvex2"},
+        {"relative", "/home/me", "C:\\home\\me\\.config", "C:\\home\\me\\.config\\Orvex2"},
+        {"", UNSET, "C:\\", "C:\\Orvex2"},
+    };
+    for (const auto& c : cases) {
+        const ScopedVariable config_home("XDG_CONFIG_HOME", c.config_home);
+        const ScopedVariable home("HOME", c.home);
+        EXPECT_EQ(getSettingsDirectory(0), c.base);
+        EXPECT_EQ(getSettingsDirectory(1), c.product);
+    }
+}
+
+TEST(Environment, UserLanguage)
+{
+    const struct {
+        Value all, messages, lang;
+        const char* code;
+    } cases[] = {
+        {"de_AT.UTF-8", "fr", "it", "DE_AT"}, {"", "fr", "it", "FR"},     {UNSET, UNSET, "it_IT@euro", "IT_IT"},
+        {"C.UTF-8", "fr", "it", ""},          {UNSET, "POSIX", "it", ""}, {UNSET, UNSET, UNSET, ""},
+    };
+    for (const auto& c : cases) {
+        const ScopedVariable all("LC_ALL", c.all);
+        const ScopedVariable messages("LC_MESSAGES", c.messages);
+        const ScopedVariable lang("LANG", c.lang);
+        EXPECT_EQ(getUserLanguage(), c.code);
+    }
+}
+
+TEST(Environment, AnErrorWithoutTextGivesItsNumber)
+{
+    errno = 1234;
+    EXPECT_EQ(getSystemErrorMessage(), "Unknown error #1234 (0x000004D2)");
+}
+
+TEST(WideText, ConvertsUnitByUnit)
+{
+    std::vector<char16_t> units{u'>'};
+    utf8ToWide(units, "ä€\xFF", false);
+    utf8ToWide(units, wideToUtf8(u"🚀"), true);
+    EXPECT_EQ(units, (std::vector<char16_t>{u'>', 0xE4, 0x20AC, 0xE07F, 0xD83D, 0xDE80, 0}));
+}
+
+TEST(WideText, SplitsACommandLine)
+{
+    const struct {
+        const char16_t* line;
+        std::vector<simple_string> words;
+    } cases[] = {
+        {uR"(prog "a b" €)", {"prog", "a b", "€"}},
+        {uR"("x""y")", {"x\"y"}},
+        {uR"(ab"c d")", {"ab\"c", "d\""}},
+        {uR"("abc"def)", {"abc", "def"}},
+        {uR"("")", {""}},
+        {uR"("never closed )", {"never closed "}},
+        {u" \t ", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(splitCommandLine(c.line), c.words);
+    }
+}

@@ -1,0 +1,217 @@
+#include "io/directory.h"
+#include "io/host-name.h"
+#include "io/multi-directory.h"
+
+#include "support/base/file-problem.h"
+#include "support/base/scoped-environment.h"
+#include "support/base/stream-text.h"
+#include "support/base/temp-dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+/// "title=content" for each file and "title/" for each directory, sorted.
+Names describeEntries(Directory& directory)
+{
+    Names lines;
+    for (const auto entries = directory.getDirectoryEntries(); entries->hasMore();) {
+        const Ptr<DirectoryEntry> entry = entries->getNext();
+        const bool is_file = entry->getFileType() == ft_File;
+        lines.push_back(entry->getTitle().c_str() + (is_file ? "=" + readText(*entry->openFile(om_Read)) : "/"));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+class DirectoryTest : public testing::Test {
+protected:
+    Ptr<DirectoryEntry> entry(const char* name) { return directory->getDirectoryEntryByName(name); }
+
+    Ptr<MultiDirectory> searchList(const Names& names)
+    {
+        const Ptr<MultiDirectory> list = new MultiDirectory;
+        for (const std::string& name : names) {
+            list->addDirectory(dir.directory(name));
+        }
+        return list;
+    }
+
+    const TempDir dir{"Gäme:1"};
+    const Ptr<Directory> directory = dir.directory();
+};
+
+} // namespace
+
+TEST_F(DirectoryTest, FindsFilesWhateverTheirCase)
+{
+    dir.write("VCR1.DAT", "fight");
+    dir.write("SUB/RACE.NM", "names");
+    EXPECT_EQ(readText(*directory->openFile("vcr1.dat", om_Read)), "fight");
+    EXPECT_EQ(readText(*directory->openSubdirectory("sub")->openFile("race.nm", om_Read)), "names");
+    EXPECT_EQ(entry("vcr1.dat")->getFileSize(), 5);
+    EXPECT_EQ(entry("sub")->getFileType(), ft_Directory);
+    EXPECT_FALSE(directory->tryOpenFile("sub", om_Read));
+    EXPECT_EQ(fileProblemOf<FileOpenException>([&] { directory->openFile("vcr2.dat", om_Read); }),
+              dir.hostName("vcr2.dat") + ": No such file or directory");
+}
+
+TEST_F(DirectoryTest, ListsAndOpensAnyName)
+{
+    EXPECT_EQ(describeEntries(*directory), Names{});
+
+    Names expected{"sub:dir/"};
+    dir.makeFolder("sub:dir");
+    for (const std::string name : {".hidden", "...", "C:x", "a\\b", "..\\up", "G\xE4me", "dot.", "\uF03A", ":", "🚀"}) {
+        dir.write(name, name);
+        expected.push_back(name + "=" + name);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(describeEntries(*directory), expected);
+
+    EXPECT_EQ(fileProblemOf<FileOpenException>([&] { dir.directory("gone")->getDirectoryEntries(); }),
+              dir.hostName("gone") + ": No such file or directory");
+}
+
+TEST_F(DirectoryTest, ClimbsToTheRoot)
+{
+    EXPECT_EQ(directory->getTitle(), "Gäme:1");
+    std::string path;
+    Ptr<Directory> current = directory;
+    for (; current->getParentDirectory(); current = current->getParentDirectory()) {
+        path.insert(0, std::string("/") + current->getTitle().c_str());
+    }
+    EXPECT_EQ(path, dir.hostName());
+
+    const auto roots = getRootDirectories();
+    const Ptr<Directory> root = roots->getNext();
+    EXPECT_FALSE(roots->hasMore());
+    EXPECT_EQ(root->getTitle(), "/");
+    EXPECT_EQ(root->getDirectoryName(), current->getDirectoryName());
+    EXPECT_TRUE(root->getDirectoryEntries()->hasMore());
+    for (const char* name : {"/a", "/ab"}) {
+        EXPECT_EQ(openDirectory(fromHostName(name))->getParentDirectory()->getDirectoryName(), "C:\\");
+    }
+}
+
+TEST_F(DirectoryTest, RelativeNamesStartAtTheWorkingDirectory)
+{
+    dir.makeFolder("work");
+    dir.write("GAME/f", "content");
+    const ScopedWorkingDirectory in_work(dir.hostName("work"));
+
+    EXPECT_EQ(getCurrentDirectory(), dir.internalName("work"));
+    EXPECT_EQ(getAbsolutePathName("../game"), dir.internalName("game"));
+    EXPECT_EQ(getAbsolutePathName(""), dir.internalName("work"));
+    EXPECT_EQ(getAbsolutePathName("C:x"), dir.internalName("work/x"));
+    EXPECT_EQ(getAbsolutePathName("\\x"), "C:\\x");
+    EXPECT_EQ(getAbsolutePathName("C:/x/../y"), "C:\\y");
+    EXPECT_EQ(openDirectory("games")->getParentDirectory()->getDirectoryName(), dir.internalName("work"));
+    EXPECT_EQ(describeEntries(*openDirectory(fromHostName("../game"))), Names{"f=content"});
+
+    dir.remove("work");
+    EXPECT_EQ(getCurrentDirectory(), ".");
+    EXPECT_FALSE(openDirectory(".")->getParentDirectory());
+}
+
+TEST_F(DirectoryTest, AnEntryAsksUntilItLearnsSomething)
+{
+    const Ptr<DirectoryEntry> file = entry("f");
+    EXPECT_EQ(file->getFileType(), ft_Unknown);
+    EXPECT_EQ(file->getFileSize(), -1);
+    dir.write("f", "abc");
+    EXPECT_EQ(file->getFileSize(), 3);
+    dir.write("f", "longer");
+    EXPECT_EQ(file->getFileSize(), 3);
+    file->erase();
+    EXPECT_EQ(file->getFileType(), ft_Unknown);
+}
+
+TEST_F(DirectoryTest, CreatesAndErases)
+{
+    const Ptr<DirectoryEntry> folder = entry("New");
+    folder->createAsDirectory();
+    EXPECT_EQ(folder->getFileType(), ft_Directory);
+    EXPECT_EQ(fileProblemOf<FileIOException>([&] { entry("NEW")->createAsDirectory(); }),
+              dir.hostName("NEW") + ": File exists");
+
+    folder->openDirectory()->openFile("F", om_Create);
+    EXPECT_EQ(dir.list("New"), Names{"F"});
+    EXPECT_EQ(fileProblemOf<FileIOException>([&] { folder->erase(); }), dir.hostName("New") + ": Directory not empty");
+
+    folder->openDirectory()->erase("f");
+    EXPECT_TRUE(directory->tryErase("new"));
+    EXPECT_FALSE(directory->tryErase("new"));
+    EXPECT_EQ(dir.list(), Names{});
+}
+
+TEST_F(DirectoryTest, RenamesWithoutOverwriting)
+{
+    dir.write("A", "a");
+    dir.write("B", "b");
+    const Ptr<DirectoryEntry> file = entry("a");
+    EXPECT_EQ(file->getFileType(), ft_File);
+    EXPECT_EQ(fileProblemOf<FileIOException>([&] { file->renameTo("b"); }), dir.hostName("a") + ": File exists");
+
+    file->renameTo("c");
+    entry("B")->renameTo("b");
+    entry("b")->renameTo("b");
+
+    EXPECT_EQ(describeEntries(*directory), (Names{"b=b", "c=a"}));
+    EXPECT_EQ(file->getFileType(), ft_Unknown);
+    EXPECT_THROW(file->renameTo("a"), FileIOException);
+}
+
+TEST_F(DirectoryTest, ASearchListPrefersEarlierDirectories)
+{
+    dir.write("game/RACE.NM", "game");
+    dir.write("game/both", "game");
+    dir.makeFolder("game/blocked");
+    dir.makeFolder("empty");
+    for (const std::string name : {"race.nm", "both", "blocked", "only"}) {
+        dir.write("specs/" + name, "specs");
+    }
+    const Ptr<MultiDirectory> list = searchList({"game", "empty", "specs"});
+
+    EXPECT_EQ(readText(*list->openFile("race.nm", om_Read)), "game");
+    EXPECT_EQ(readText(*list->openFile("only", om_Read)), "specs");
+    EXPECT_FALSE(list->tryOpenFile("blocked", om_Read));
+    EXPECT_EQ(describeEntries(*list), (Names{"RACE.NM=game", "blocked/", "both=game", "only=specs", "race.nm=specs"}));
+}
+
+TEST_F(DirectoryTest, ASearchListCannotUseOrMakeAMissingName)
+{
+    const Ptr<MultiDirectory> list = searchList({""});
+    const Ptr<DirectoryEntry> missing = list->getDirectoryEntryByName("race.nm");
+    EXPECT_EQ(missing->getFileType(), ft_Unknown);
+    EXPECT_EQ(missing->getParentDirectory().ptr(), list.ptr());
+
+    const struct {
+        std::function<void()> use;
+        const char* problem;
+    } cases[] = {
+        {[&] { missing->openFile(om_Create); }, "race.nm: No such file"},
+        {[&] { missing->saveFile([](Stream&) {}); }, "race.nm: No such file"},
+        {[&] { missing->erase(); }, "race.nm: No such file"},
+        {[&] { missing->renameTo("x"); }, "race.nm: No such file"},
+        {[&] { missing->openDirectory(); }, "race.nm: No such directory"},
+        {[&] { missing->createAsDirectory(); }, "race.nm: Cannot create directory"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fileProblemOf<FileOpenException>(c.use), c.problem);
+    }
+    EXPECT_EQ(dir.list(), Names{});
+}
+
+TEST(MultiDirectory, IsNamedAfterItsMembers)
+{
+    const Ptr<MultiDirectory> list = new MultiDirectory(openDirectory("C:/games/g1/"));
+    list->addDirectory(openDirectory("C:\\prog\\specs"));
+    EXPECT_EQ(list->getDirectoryName(), "C:\\games\\g1 + C:\\prog\\specs");
+    EXPECT_EQ(list->getTitle(), "specs");
+    EXPECT_FALSE(list->getParentDirectory());
+}

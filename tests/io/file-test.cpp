@@ -1,0 +1,193 @@
+#include "io/file.h"
+
+#include "support/base/child-process.h"
+#include "support/base/file-problem.h"
+#include "support/base/stream-text.h"
+#include "support/base/temp-dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class FileTest : public testing::Test {
+protected:
+    Ptr<Stream> open(const std::string& name, int mode = om_Read) { return openFile(dir.internalName(name), mode); }
+
+    void save(const std::string& name, const std::string& content)
+    {
+        saveFile(dir.internalName(name), [&](Stream& out) { writeText(out, content); });
+    }
+
+    const TempDir dir{"Gäme:1"};
+};
+
+} // namespace
+
+TEST_F(FileTest, ModesGiveTheirCapabilities)
+{
+    const struct {
+        int mode, capabilities, size;
+        const char* after_writing;
+    } cases[] = {
+        {om_Write, 6, 3, "Xld"},
+        {om_Read | om_Write, 7, 3, "Xld"},
+        {om_Create, 7, 0, "X"},
+        {om_Create | om_Write, 7, 0, "X"},
+    };
+    for (const auto& c : cases) {
+        dir.write("f", "old");
+        const Ptr<Stream> file = open("f", c.mode);
+        EXPECT_EQ(file->getCapabilities(), c.capabilities) << c.mode;
+        EXPECT_EQ(file->getSize(), c.size) << c.mode;
+        writeText(*file, "X");
+        EXPECT_EQ(dir.read("f"), c.after_writing) << c.mode;
+    }
+}
+
+TEST_F(FileTest, StaysUsableAfterAFailure)
+{
+    dir.write("f", "abcdef");
+    const Ptr<Stream> file = open("f");
+    EXPECT_EQ(file->getCapabilities(), 5);
+    file->setPos(2);
+
+    EXPECT_THROW(writeText(*file, "x"), FileIOException);
+    EXPECT_EQ(fileProblemOf<FileIOException>([&] { file->setPos(-1); }), dir.hostName("f") + ": Invalid argument");
+
+    EXPECT_EQ(readText(*file), "cdef");
+    EXPECT_EQ(file->getPos(), 6);
+    EXPECT_EQ(readText(*file), "");
+}
+
+TEST_F(FileTest, IgnoresLetterCaseAndTrailingDots)
+{
+    for (const char* name : {"VCR1.DAT", "SUB/Race.nm", "both", "BOTH", "PLAIN", "dot", "dot."}) {
+        dir.write(name, name);
+    }
+    const struct {
+        const char *asked, *found;
+    } cases[] = {
+        {"vcr1.dat", "VCR1.DAT"}, {"sub/RACE.NM", "SUB/Race.nm"},
+        {"both", "both"},         {"BOTH", "BOTH"},
+        {"Both", "BOTH"},         {"plain.", "PLAIN"},
+        {"dot.", "dot."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readText(*open(c.asked)), c.found);
+    }
+}
+
+TEST_F(FileTest, CreatingReusesAMatch)
+{
+    dir.write("TEAM1.ZV", "old");
+    writeText(*open("team1.zv", om_Create), "new");
+    open("Fresh.", om_Create);
+    EXPECT_EQ(dir.list(), (Names{"Fresh", "TEAM1.ZV"}));
+    EXPECT_EQ(dir.read("TEAM1.ZV"), "new");
+}
+
+TEST_F(FileTest, AMissingFileIsNamedAsTheUserWould)
+{
+    for (const int mode : {om_Read, om_Write}) {
+        EXPECT_EQ(fileProblemOf<FileOpenException>([&] { open("vcr9.dat", mode); }),
+                  dir.hostName("vcr9.dat") + ": No such file or directory");
+        EXPECT_FALSE(tryOpenFile(dir.internalName("vcr9.dat"), mode));
+    }
+    dir.write("vcr", "");
+    EXPECT_FALSE(tryOpenFile(dir.internalName("vcr") + std::string("\0.dat", 5), om_Read)) << "cut at the 0 byte";
+}
+
+TEST_F(FileTest, RefusesWhatIsNoRegularFileAtOnce)
+{
+    dir.makeFolder("folder");
+    ASSERT_EQ(mkfifo(dir.hostName("fifo").c_str(), 0600), 0);
+    for (const char* name : {"folder", "fifo"}) {
+        const std::string refusal = dir.hostName(name) + ": Not a regular file";
+        EXPECT_EQ(fileProblemOf<FileOpenException>([&] { open(name); }), refusal);
+        EXPECT_EQ(fileProblemOf<FileOpenException>([&] { save(name, "x"); }), refusal);
+        EXPECT_THROW(open(name, om_Create), FileOpenException);
+    }
+}
+
+TEST_F(FileTest, NeverReportsAWrongSize)
+{
+    dir.write("huge", "");
+    ASSERT_EQ(truncate(dir.hostName("huge").c_str(), INT32_MAX), 0);
+    const Ptr<Stream> file = open("huge");
+    EXPECT_EQ(file->getSize(), INT32_MAX);
+
+    ASSERT_EQ(truncate(dir.hostName("huge").c_str(), INT32_MAX + 1L), 0);
+    EXPECT_THROW(file->getSize(), FileIOException);
+    file->setPos(INT32_MAX);
+    readText(*file);
+    EXPECT_THROW(file->getPos(), FileIOException);
+    EXPECT_THROW(open("huge"), FileOpenException);
+    EXPECT_EQ(dir.directory()->getDirectoryEntryByName("huge")->getFileSize(), INT32_MAX);
+}
+
+TEST_F(FileTest, SavingCreatesOrReplaces)
+{
+    dir.write("SCORE.ZV", "the old content");
+    save("score.zv", "new");
+    dir.directory()->saveFile("fresh", [&](Stream& out) {
+        EXPECT_EQ(out.getName(), dir.hostName("fresh"));
+        writeText(out, "?ead");
+        out.setPos(0);
+        writeText(out, "h");
+    });
+    EXPECT_EQ(dir.list(), (Names{"SCORE.ZV", "fresh"}));
+    EXPECT_EQ(dir.read("SCORE.ZV"), "new");
+    EXPECT_EQ(dir.read("fresh"), "head");
+    EXPECT_EQ(fileProblemOf<FileOpenException>([&] { save("missing/f", "x"); }),
+              dir.hostName("missing/f") + ": No such file or directory");
+}
+
+TEST_F(FileTest, SavingKeepsLinksAndPermissions)
+{
+    dir.write("real/f", "old");
+    ASSERT_EQ(chmod(dir.hostName("real/f").c_str(), 0640), 0);
+    ASSERT_EQ(symlink("real/f", dir.hostName("link").c_str()), 0);
+
+    save("link", "new");
+
+    EXPECT_EQ(dir.read("real/f"), "new");
+    struct stat status;
+    ASSERT_EQ(stat(dir.hostName("real/f").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
+TEST_F(FileTest, AWriterThatThrowsChangesNothing)
+{
+    dir.write("f", "old");
+    const FileWriter writer = [](Stream& out) {
+        writeText(out, "half");
+        throw UserException("enough");
+    };
+    EXPECT_THROW(saveFile(dir.internalName("f"), writer), UserException);
+    EXPECT_THROW(dir.directory()->saveFile("f", writer), UserException);
+    EXPECT_THROW(saveFile(dir.internalName("fresh"), writer), UserException);
+    EXPECT_EQ(dir.list(), Names{"f"});
+    EXPECT_EQ(dir.read("f"), "old");
+}
+
+TEST_F(FileTest, AWriteThatHitsTheSizeLimitChangesNothing)
+{
+    dir.write("f", "old");
+    ChildProcess child([&] {
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return std::puts(fileProblemOf<FileIOException>([&] { save("f", std::string(5000, 'x')); }).c_str()) < 0;
+    });
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.standardOutput(), dir.hostName("f") + ": File too large\n");
+    EXPECT_EQ(dir.list(), Names{"f"});
+    EXPECT_EQ(dir.read("f"), "old");
+}
