@@ -3,6 +3,7 @@
 #include "game/cost.h"
 #include "game/limits.h"
 
+#include <array>
 #include <cstdint>
 
 // The records of the ship-list files. Names are fixed-width fields in the game's charset.
@@ -51,3 +52,6 @@ struct GHullRecord {
     int16_t max_beams;
     int16_t money;
 };
+
+/// For each player and slot, counted from 0, the id of a hull that the player can build; 0 in an empty slot.
+using GTruehullRecord = std::array<std::array<int16_t, NUM_HULLS_PER_PLAYER>, NUM_PLAYERS>;

@@ -127,5 +127,5 @@ public:
 
 private:
     GEngineRecord record;
-    int max_efficient_warp = MAX_WARP;
+    int max_efficient_warp = 0;
 };

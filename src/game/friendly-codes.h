@@ -2,6 +2,7 @@
 
 #include "tolvek/small-bit-set.h"
 #include "tolvek/string.h"
+#include "util/module-hook.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -106,3 +107,5 @@ bool isAcceptableRandomCode(const simple_string& code);
 
 /// Draws from random_generator until a code is acceptable, but gives up after some time and takes the last.
 simple_string generateRandomFriendlyCode();
+
+extern const ModuleHook friendly_code_hooks[];

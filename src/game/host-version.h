@@ -19,6 +19,14 @@ struct GHostVersion {
 
     void clear() { *this = GHostVersion(); }
 
+    bool isDravnSince(int first_version) const { return kind == hk_Dravn && version >= first_version; }
+
+    /// For a feature that came to the versions 3 and 4 separately.
+    bool isDravnSince(int first_version_3, int first_version_4) const
+    {
+        return isDravnSince(version < 400000 ? first_version_3 : first_version_4);
+    }
+
     /// Fills in an unknown version from the kind and the size.
     void guessVersion();
 

@@ -67,6 +67,7 @@ public:
 private:
     const GHullFunctionAssignments& getAssignments(GHullFunction::Kind kind) const;
     PlayerSet getEffectivePlayers(const GHullFunctionAssignment& entry, GHullFunction::Kind kind) const;
+    PlayerSet findPlayers(GHullFunction::Kind kind, int function, LevelSet levels) const;
     void listFunctions(GHullFunctionList& out, GHullFunction::Kind kind, PlayerSet players, LevelSet levels) const;
 
     GHullRecord record;

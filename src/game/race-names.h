@@ -2,6 +2,7 @@
 
 #include "game/player-set.h"
 #include "tolvek/string.h"
+#include "util/module-hook.h"
 
 class Stream;
 
@@ -45,3 +46,5 @@ extern GRaceNames race_names;
 
 /// Reads race_names from "race.nm" of spec_directory, which is required.
 void loadRaceNames();
+
+extern const ModuleHook race_name_hooks[];

@@ -4,6 +4,7 @@
 #include "game/hull.h"
 #include "game/limits.h"
 #include "tolvek/owning-ptr-vector.h"
+#include "util/module-hook.h"
 
 // The ship list of the current game. A component's id is its index plus one. Every load deletes the components, so
 // no reference to one may be kept across it.
@@ -12,6 +13,7 @@ extern OwningPtrVector<GBeam> beam_spec;
 extern OwningPtrVector<GTorpLauncher> torp_spec;
 extern OwningPtrVector<GEngine> engine_spec;
 extern OwningPtrVector<GHull> hull_spec;
+extern GTruehullRecord truehull;
 
 /// Hull ids run from 1 to this.
 int getNumHulls();
@@ -30,7 +32,8 @@ const GTorpLauncher* findTorpLauncher(int tid);
 const GEngine* findEngine(int eid);
 const GHull* findHull(int hid);
 
-/// The hull that a player can build in a slot 1..NUM_HULLS_PER_PLAYER, or 0.
+/// The hull that a player can build in a slot 1..NUM_HULLS_PER_PLAYER, or 0. The list holds that hull, even after
+/// a load that failed.
 int getTruehull(int pid, int slot);
 
 /// The first slot in which a player can build a hull, or 0.
@@ -50,5 +53,4 @@ void loadEngines();
 /// Reads the hulls, who can build them, and their functions.
 void loadHulls();
 
-/// Empties the ship list, as it is before the first load.
-void clearShipList();
+extern const ModuleHook ship_list_hooks[];

@@ -3,6 +3,7 @@
 #include "game/player-set.h"
 #include "tolvek/signal.h"
 #include "tolvek/string.h"
+#include "util/module-hook.h"
 
 class Stream;
 
@@ -59,3 +60,5 @@ void loadTeamFile();
 
 /// Writes the team file of game_directory. A failure is a console error and leaves the old file.
 void saveTeamFile();
+
+extern const ModuleHook team_hooks[];

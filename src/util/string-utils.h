@@ -76,6 +76,13 @@ simple_string formatRoman(int n);
 bool strToInteger(const simple_string& str, int& value);
 bool strToInteger(const simple_string& str, int& value, size_t& error_pos);
 
+/// Like strToInteger, but other text may follow the number: "12abc" is 12.
+inline bool strToLeadingInteger(const simple_string& str, int& value)
+{
+    size_t error_pos = 0;
+    return strToInteger(str, value, error_pos) || strToInteger(str.substr(0, error_pos), value);
+}
+
 /// Reads "5", "5-9" or "5-"; the last leaves `to` unchanged. A failure changes neither number.
 bool parseRange(const simple_string& text, int& from, int& to, size_t& error_pos);
 
