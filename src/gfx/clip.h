@@ -55,9 +55,8 @@ public:
     void intersect(const GfxRect& rect) { region.intersect(rect); }
     const GfxRectRegion& getRegion() const { return region; }
 
-    /// These three answer for the region alone; the parent is not asked.
+    /// These, and with them isVisible(), answer for the region alone; the parent is not asked.
     GfxRect computeClipRect(GfxRect rect) const override;
-    bool isVisible(GfxRect rect) const override;
     bool isClipped(GfxRect rect) const override { return region.isPartlyOutside(rect); }
 
 private:

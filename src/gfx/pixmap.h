@@ -63,4 +63,5 @@ public:
 
 private:
     Ptr<GfxPixmap> copyPart(const GfxRect& part) const;
+    void blitClipped(GfxCanvas& canvas, const GfxPoint& pt, const GfxRect& clip) const;
 };

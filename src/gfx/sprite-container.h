@@ -5,8 +5,6 @@
 
 #include <vector>
 
-class GfxRectRegion;
-
 /// The sprites of one area of the screen, on black.
 ///
 /// For each frame: change sprites, tick(), draw(). To repaint everything: applyChanges(), redraw().
@@ -50,13 +48,11 @@ public:
 private:
     friend class GfxSprite3D;
 
-    /// These apply one kind of change each, and add what it touches to `dirty`.
-    void applyRemovals(GfxRectRegion& dirty);
-    void applyOrder(GfxRectRegion& dirty);
-    void applyMoves(GfxRectRegion& dirty);
-
-    GfxRectRegion takeChanges();
-    void drawSprites(GfxCanvas& canvas, const GfxRect& bounds);
+    /// Applies all changes and returns the rectangles that they touch.
+    std::vector<GfxRect> takeChanges();
+    void applyRemovals(std::vector<GfxRect>& touched);
+    void applyOrder(std::vector<GfxRect>& touched);
+    void applyMoves(std::vector<GfxRect>& touched);
 
     std::vector<Ptr<GfxSprite3D>> sprites;
     GfxRect area;

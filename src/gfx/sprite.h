@@ -14,6 +14,7 @@ public:
     /// Advances by one animation step. It may add, change and remove sprites.
     virtual void tick() {}
 
+    /// It must not add sprites.
     virtual void draw(GfxCanvas& canvas) = 0;
 
     const GfxRect& getExtent() const { return rect; }

@@ -24,7 +24,7 @@ public:
     SDL_Surface* getSurface() const { return surface; }
 
     /// Replaces the surface. The canvas must not be locked.
-    void setSurface(SDL_Surface* sfc, bool owned);
+    void setSurface(SDL_Surface* sfc, bool is_owned);
 
     /// Sets palette entries from `first` on. Does nothing to a surface without a palette.
     void setPalette(std::span<const GfxRgb> colors, int first = 0);

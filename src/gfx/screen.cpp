@@ -1,0 +1,3 @@
+#include "gfx/screen.h"
+
+Ptr<GfxCanvas> screen_canvas;
