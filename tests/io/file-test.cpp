@@ -1,5 +1,6 @@
 #include "io/file.h"
 
+#include "arch/win32/environment.h"
 #include "support/base/child-process.h"
 #include "support/base/file-problem.h"
 #include "support/base/stream-text.h"
@@ -182,6 +183,7 @@ TEST_F(FileTest, AWriteThatHitsTheSizeLimitChangesNothing)
 {
     dir.write("f", "old");
     ChildProcess child([&] {
+        disableCriticalErrorBoxes();
         const rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
         return std::puts(fileProblemOf<FileIOException>([&] { save("f", std::string(5000, 'x')); }).c_str()) < 0;

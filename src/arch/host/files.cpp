@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -137,10 +136,6 @@ std::string followLinks(const std::string& name)
 
 int openExactly(const std::string& name, int flags)
 {
-    if ((flags & O_RDWR) != 0) {
-        // Reaching the limit on file sizes must be a write error, not the end of the process.
-        std::signal(SIGXFSZ, SIG_IGN);
-    }
     // Without O_NONBLOCK, opening a FIFO waits for its other end. It means nothing to a regular file.
     return retryInterrupted(
         [&] { return open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, NEW_FILE_MODE); });

@@ -23,3 +23,6 @@ void hostWriteToStandardError(const std::string& text);
 
 /// Makes SIGINT and SIGTERM end the process.
 void hostRestoreTerminationSignals();
+
+/// Makes reaching the limit on file sizes a write error instead of the end of the process.
+void hostIgnoreFileSizeSignal();

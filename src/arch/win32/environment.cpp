@@ -61,3 +61,8 @@ void restoreTerminationSignals()
 {
     hostRestoreTerminationSignals();
 }
+
+void disableCriticalErrorBoxes()
+{
+    hostIgnoreFileSizeSignal();
+}

@@ -31,3 +31,6 @@ simple_string getSystemErrorMessage();
 
 /// Makes SIGINT and SIGTERM end the process again, after a library has caught them.
 void restoreTerminationSignals();
+
+/// A start hook: from now on the system reports a failing drive to the caller instead of stepping in itself.
+void disableCriticalErrorBoxes();
