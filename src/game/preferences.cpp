@@ -19,7 +19,6 @@ const ModuleHook preferences_hooks[] = {
 
 namespace {
 
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr char DEFAULT_EXPORT_FIELDS[] = "Id@5,Name@20";
 
 constinit const ValueEnumParser sim_mode_parser("Host,Dravn2,Dravn3,Dravn4,Vusk,NuHost");
@@ -47,11 +46,6 @@ void createPreferencesDirectory()
 
 void parsePreferences(FileParser& parser, Stream& file)
 {
-    // Some editors add the mark, and a parser that was told to read UTF-8 would take it for part of the first key.
-    char start[BYTE_ORDER_MARK.size()];
-    if (std::string_view(start, file.read(start, sizeof start)) != BYTE_ORDER_MARK) {
-        file.setPos(0);
-    }
     parser.setUtf8();
     parser.parseFile(file);
 }

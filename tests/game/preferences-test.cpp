@@ -1,0 +1,125 @@
+#include "game/preferences.h"
+#include "support/base/console-capture.h"
+#include "support/base/scoped-environment.h"
+#include "support/base/temp-dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr char OWN_FILE[] = "home/settings/Orvex2/orvex2.ini";
+constexpr char LOOSE_FILE[] = "home/settings/orvex2.ini";
+
+class Preferences : public testing::Test {
+protected:
+    Preferences() { preferences.setDefaults(); }
+    ~Preferences() override { preferences.setDefaults(); }
+
+    static void load() { callHookTable(hook_LoadSpecs, preferences_hooks); }
+    static void save() { callHookTable(hook_SaveUserConfig, preferences_hooks); }
+
+    TempDir folder;
+    ScopedVariable settings_home{"XDG_CONFIG_HOME", folder.hostName("home/settings")};
+    ConsoleCapture capture;
+    UserPreferences& preferences = getUserPreferences();
+};
+
+} // namespace
+
+TEST_F(Preferences, TheFirstSaveCreatesTheFoldersAndListsEveryKey)
+{
+    load();
+    save();
+
+    EXPECT_EQ(folder.read(OWN_FILE), "Messages.CollapseOld = No\r\n"
+                                     "VCR.InstantResult = 1\r\n"
+                                     "Sound.16Bits = Yes\r\n"
+                                     "Sound.Enabled = Yes\r\n"
+                                     "Sound.Frequency = 22050\r\n"
+                                     "Sound.Headphone = No\r\n"
+                                     "Sound.Reverse = No\r\n"
+                                     "Sound.Stereo = Yes\r\n"
+                                     "Chart.AnimThreshold = 11\r\n"
+                                     "Chart.MouseStickiness = 5\r\n"
+                                     "Export.ShipFields = Id@5,Name@20\r\n"
+                                     "Export.PlanetFields = Id@5,Name@20\r\n"
+                                     "VCR.Speed = 2\r\n"
+                                     "Sim.DefaultMode = Host\r\n");
+    EXPECT_EQ(capture.getText(), "");
+}
+
+TEST_F(Preferences, RewritingKeepsCommentsAndForeignKeys)
+{
+    folder.write(OWN_FILE,
+                 "# Grüße\nsound.stereo=No\nOther.Key =  1\nExport.ShipFields = Größe\nSim.DefaultMode=vusk\n");
+    preferences.vcr_speed.setValue(7);
+    load();
+    EXPECT_EQ(preferences.sound_stereo(), 0);
+    EXPECT_EQ(preferences.sim_default_mode(), 4);
+
+    preferences.sim_default_mode.setValue(2);
+    save();
+
+    const std::string text = folder.read(OWN_FILE);
+    EXPECT_TRUE(text.starts_with("# Grüße\r\nSound.Stereo = No\r\nOther.Key =  1\r\nExport.ShipFields = Größe\r\n"
+                                 "Sim.DefaultMode = Dravn3\r\nMessages.CollapseOld = No\r\n"))
+        << text;
+    EXPECT_TRUE(text.ends_with("VCR.Speed = 7\r\n")) << text;
+    EXPECT_EQ(capture.getText(), "");
+}
+
+TEST_F(Preferences, AByteOrderMarkHidesNothing)
+{
+    folder.write(OWN_FILE, "\xEF\xBB\xBFVCR.Speed = 9\n");
+    load();
+    EXPECT_EQ(preferences.vcr_speed(), 9);
+
+    preferences.vcr_speed.setValue(5);
+    save();
+    EXPECT_TRUE(folder.read(OWN_FILE).starts_with("VCR.Speed = 5\r\n"));
+}
+
+TEST_F(Preferences, TheFileStaysWhereItWasFound)
+{
+    folder.write(LOOSE_FILE, "VCR.Speed=9\n");
+    load();
+    save();
+    EXPECT_TRUE(folder.read(LOOSE_FILE).starts_with("VCR.Speed = 9\r\n"));
+    EXPECT_EQ(folder.list("home/settings"), std::vector<std::string>{"orvex2.ini"});
+
+    folder.write(OWN_FILE, "VCR.Speed=4\n");
+    load();
+    save();
+    EXPECT_TRUE(folder.read(OWN_FILE).starts_with("VCR.Speed = 4\r\n"));
+    EXPECT_TRUE(folder.read(LOOSE_FILE).starts_with("VCR.Speed = 9\r\n"));
+}
+
+TEST_F(Preferences, AnUnreadableFileIsReportedAndLeft)
+{
+    // Nobody can open a file of this size, whereas permissions would not stop the superuser.
+    constexpr uintmax_t TOO_LARGE = uintmax_t{1} << 31;
+    folder.write(OWN_FILE, "# precious\n");
+    std::filesystem::resize_file(folder.hostName(OWN_FILE), TOO_LARGE);
+
+    load();
+    save();
+
+    EXPECT_EQ(capture.getLevels(), std::vector<int>{lvl_Error});
+    EXPECT_TRUE(capture.contains(folder.hostName(OWN_FILE) + ": ")) << capture.getText();
+    EXPECT_EQ(std::filesystem::file_size(folder.hostName(OWN_FILE)), TOO_LARGE);
+}
+
+TEST_F(Preferences, AFolderThatCannotBeCreatedIsReported)
+{
+    folder.write("home/settings", "a file in the way");
+
+    load();
+    save();
+
+    const ConsoleCapture::Lines errors = capture.getLines(lvl_Error);
+    ASSERT_EQ(errors.size(), 2U) << capture.getText();
+    EXPECT_TRUE(errors[0].starts_with(folder.hostName("home/settings") + ": ")) << errors[0];
+    EXPECT_EQ(errors[1], "Unable to create configuration file \"" + folder.hostName(OWN_FILE) + "\"");
+}
