@@ -83,6 +83,12 @@ inline int getExperienceModifier(const ConfigLevelOption& option, int level)
     return level > 0 && level <= MAX_EXPERIENCE_LEVEL ? option(level) : 0;
 }
 
+/// The race that a player 1..11 plays. Any other number is its own race.
+inline int getPlayerRace(int player)
+{
+    return isPlayer(player) ? config.PlayerRace(player) : player;
+}
+
 /// The name that the game gives the level; levels beyond its list have the last name.
 simple_string getExperienceLevelName(int level);
 

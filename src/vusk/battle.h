@@ -157,11 +157,17 @@ private:
     bool rollPercent(int64_t odds) { return random(100) < odds; }
     VuskPlayer& getOwner(const VuskShip& ship) { return players[ship.data.player - 1]; }
 
+    void resetPlayers();
+
     // tick.cpp
     void enlistShips(const VuskFleet& fleet);
     void chooseTargets();
-    void chooseTarget(VuskFleet& fleet);
+    void fireWeapons();
+    void flyObjects();
     void interceptAllFighters();
+    void clearLosses();
+    void moveFleets();
+    void chooseTarget(VuskFleet& fleet);
     void removeLosses(VuskFleet& fleet);
     void moveFleet(VuskFleet& fleet);
     bool isTerminated() const;
@@ -184,6 +190,7 @@ private:
     void moveTorpedo(VuskObject& torpedo);
     void moveFighter(const VuskPlayer& player, VuskObject& fighter);
     void retargetFighter(const VuskPlayer& player, VuskObject& fighter);
+    void returnFighter(const VuskPlayer& player, VuskObject& fighter);
     void pickNewBase(const VuskPlayer& player, VuskObject& fighter);
 
     VuskVisualizer* vis = nullptr;

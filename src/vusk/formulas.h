@@ -5,6 +5,9 @@ struct VuskShip;
 // What weapons do to a unit. The results are in extended precision, as the host's are; a recording comes out
 // differently with any other.
 
+/// The most damage that a unit of this player survives.
+int getDamageLimit(int player);
+
 /// Percent of shield that a hit takes from `target`, counted with this mass.
 long double getShieldDamage(int damage, int kill, int mass, const VuskShip& target);
 

@@ -13,6 +13,9 @@ struct VuskShip;
 /// A weapon with this charge is full. The last recharge may carry it beyond.
 inline constexpr int32_t VUSK_FULL_CHARGE = 1000;
 
+/// A ship with less crew than this has none, and is lost.
+inline constexpr double VUSK_MIN_CREW = 0.5;
+
 /// What changes about a unit during a battle.
 struct VuskShipState {
     double shield = 0; ///< In percent.

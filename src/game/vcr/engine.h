@@ -1,29 +1,20 @@
 #pragma once
 
 #include "game/config.h"
+#include "game/vcr/common-rules.h"
 #include "game/vcr/player.h"
 
 #include <algorithm>
 
 // What the two families of classic engines share. Nobody else needs this header.
 
-/// Its units take half as much damage again before they are destroyed.
-inline constexpr int RACE_WITH_STRONG_HULLS = 2;
-
-/// Its beams kill three times the crew.
-inline constexpr int RACE_WITH_DEADLY_BEAMS = 5;
-inline constexpr int DEADLY_BEAM_FACTOR = 3;
-
 inline constexpr int FULL_SHIELD = 100;
 inline constexpr int FULL_DAMAGE = 100;
 inline constexpr int NO_TRACK = -1;
 
-/// A torpedo has twice the powers that the ship list gives it, except in alternative Dravn combat.
-inline constexpr int TORPEDO_POWER_FACTOR = 2;
-
 inline int getRace(const VcrObject& unit)
 {
-    return unit.owner >= 1 && unit.owner <= NUM_PLAYERS ? config.PlayerRace(unit.owner) : unit.owner;
+    return getPlayerRace(unit.owner);
 }
 
 /// The direction in which a side attacks: 1 to the right, -1 to the left.
