@@ -1,10 +1,9 @@
 #include "game/vcr/result.h"
 
+#include "game/game-text.h"
 #include "game/teams.h"
 #include "game/vcr/record.h"
 #include "tolvek/format.h"
-#include "util/charset.h"
-#include "util/packed-string.h"
 #include "util/translate.h"
 
 namespace {
@@ -33,8 +32,7 @@ simple_string describeDefeat(const Defeat& defeat, const VcrRecord& record)
             return translate(side == defeat.loser ? defeat.as_loser : defeat.as_winner);
         }
     }
-    const simple_string name = recodeGameToUtf8(getFixedString(record.object[defeat.named_side].name));
-    return strFormat(translate(defeat.as_onlooker), name);
+    return strFormat(translate(defeat.as_onlooker), getGameText(record.object[defeat.named_side].name));
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+#include "support/vcr/recordings.h"
+
+#include "game/directories.h"
+#include "io/file.h"
+#include "support/game/scoped-game.h"
+
+Ptr<GClassicVcrDatabase> RecordedGame::load(const ScopedGame& game) const
+{
+    game.loadTestData(getFolder());
+    return new GClassicVcrDatabase(*game_directory->openFile("vcr1.dat", om_Read));
+}

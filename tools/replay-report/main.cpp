@@ -1,0 +1,71 @@
+// replay-report GAMEDIR FILE: plays every battle of a recording in a game's folder, and prints how each one ends.
+
+#include "game/directories.h"
+#include "game/game-hooks.h"
+#include "game/vcr/classic-database.h"
+#include "game/vcr/player.h"
+#include "io/exceptions.h"
+#include "io/file.h"
+#include "io/host-name.h"
+#include "util/module-hook.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void printSide(const char* label, const VcrRecord& record, int side)
+{
+    std::printf(" %s=%d,%d,%d,%d,%d", label, record.object[side].damage, record.object[side].crew, record.shield[side],
+                record.torpedoes[side], record.fighters[side]);
+}
+
+void reportClassic(GClassicVcrDatabase& database)
+{
+    std::printf("type=%d capabilities=%d battles=%d\n", database.getType(), database.getCapabilities(),
+                database.getNumBattles());
+    const Ptr<VcrPlayer> player = database.createPlayer();
+    player->setVisualizer(new VcrNullVisualizer);
+    for (int n = 0; n < database.getNumBattles(); ++n) {
+        GClassicVcrEntry& entry = database.getBattle(n);
+        player->initBattle(entry.before);
+        while (player->playCycle()) {
+        }
+        entry.setResult(*player);
+
+        std::printf("battle=%d result=%d", n + 1, entry.result);
+        if (entry.result != vcrres_Invalid) {
+            std::printf(" time=%d", VcrPlayer::getTime());
+            printSide("left", entry.after, 0);
+            printSide("right", entry.after, 1);
+        }
+        std::printf("\n");
+    }
+}
+
+void report(const simple_string& folder, const simple_string& file_name)
+{
+    const GameHookTables tables;
+    tables.raise(hook_Start);
+    loadGame(folder, folder, tables);
+
+    GClassicVcrDatabase database(*game_directory->openFile(file_name, om_Read));
+    reportClassic(database);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fputs("usage: replay-report GAMEDIR FILE\n", stderr);
+        return EXIT_FAILURE;
+    }
+    try {
+        report(fromHostName(argv[1]), fromHostName(argv[2]));
+    } catch (const std::exception& exception) {
+        std::fprintf(stderr, "replay-report: %s\n", describeException(exception).c_str());
+        return EXIT_FAILURE;
+    }
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
