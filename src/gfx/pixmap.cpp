@@ -42,7 +42,8 @@ Ptr<GfxPixmap> GfxPixmap::convertToFormat(SDL_PixelFormat* format) const
 
 Ptr<GfxPixmap> GfxPixmap::convertToDisplayFormat() const
 {
-    return adoptSurface(SDL_DisplayFormat(getSurface()));
+    // SDL crashes if its video subsystem has not been started.
+    return adoptSurface(SDL_GetVideoSurface() != nullptr ? SDL_DisplayFormat(getSurface()) : nullptr);
 }
 
 Ptr<GfxPixmap> GfxPixmap::clone() const

@@ -20,7 +20,7 @@ public:
     void recreate(int width, int height, int bits_per_pixel, uint32_t red_mask, uint32_t green_mask, uint32_t blue_mask,
                   uint32_t alpha_mask);
 
-    /// Null when SDL cannot convert.
+    /// Null when SDL cannot convert, or has no display.
     Ptr<GfxPixmap> convertToFormat(SDL_PixelFormat* format) const;
     Ptr<GfxPixmap> convertToDisplayFormat() const;
 

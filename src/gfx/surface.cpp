@@ -130,9 +130,9 @@ void GfxSurface::unlock()
 
 void GfxSurface::update(GfxRect rect)
 {
-    // SDL would take an empty rectangle for the whole screen.
+    // SDL takes an empty rectangle for the whole screen, and crashes on any update while it has no display.
     rect = computeClipRect(rect);
-    if (!rect.isEmpty()) {
+    if (!rect.isEmpty() && surface == SDL_GetVideoSurface()) {
         SDL_UpdateRect(surface, rect.x, rect.y, rect.w, rect.h);
     }
 }
