@@ -29,6 +29,10 @@ SDL_Surface* GfxSurface::createSurface(int width, int height, int bits_per_pixel
     if (created == nullptr) {
         throw GraphicsIOException(SDL_GetError());
     }
+    // Under sdl12-compat a new palette is white.
+    if (bits_per_pixel == 8 && (red_mask | green_mask | blue_mask) == 0) {
+        GfxSurface(created, false).setPalette(std::array<GfxRgb, PALETTE_SIZE>());
+    }
     return created;
 }
 

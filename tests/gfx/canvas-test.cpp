@@ -143,6 +143,9 @@ TEST(GfxSurface, ThreeBytePixelsStartWithTheLowByte)
 TEST(GfxSurface, PackedPixelsAreLeftAlone)
 {
     GfxPixmap bits(64, 2, 1, 0, 0, 0, 0);
+    if (bits.getBitsPerPixel() != 1) {
+        GTEST_SKIP() << "sdl12-compat has no packed surfaces";
+    }
     drawScene(bits);
     bits.drawHLine({0, 1}, 64, 1, SOLID_LINE, OPAQUE_ALPHA);
     bits.flipHorizontal();
