@@ -41,8 +41,7 @@ std::optional<int> findName(const char* names, const simple_string& wanted)
 int ValueIntParser::parse(const simple_string& text) const
 {
     int value = 0;
-    size_t error_pos = 0;
-    if (!strToInteger(text, value, error_pos) && !strToInteger(text.substr(0, error_pos), value)) {
+    if (!strToLeadingInteger(text, value)) {
         refuseValue();
     }
     return value;

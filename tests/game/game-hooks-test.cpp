@@ -1,0 +1,89 @@
+#include "game/game-hooks.h"
+
+#include "game/config.h"
+#include "game/directories.h"
+#include "game/friendly-codes.h"
+#include "game/preferences.h"
+#include "game/race-names.h"
+#include "game/ship-list.h"
+#include "game/teams.h"
+#include "io/exceptions.h"
+#include "support/base/console-capture.h"
+#include "support/base/paths.h"
+#include "support/game/scoped-game.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+std::vector<int> hulls_seen;
+
+void noteHulls()
+{
+    hulls_seen.push_back(getNumHulls());
+}
+
+TEST(GameHooks, OneRaiseLoadsEverythingAndAResetLeavesTheSpecificationFolder)
+{
+    const ScopedGame game;
+    game.settings.write("Orvex2/orvex2.ini", "Sound.Frequency = 11025\n");
+    game.folder.write("fcodes.usr", "abc,S,Mine\n");
+    game.folder.write("race.nm", std::string(682, 'x'));
+    game.loadWithConfig("NumExperienceLevels = 3");
+    setPlayerTeam(1, 2);
+
+    EXPECT_EQ(getUserPreferences().sound_frequency(), 11025);
+    EXPECT_EQ(race_names.getAdjectiveName(1), "xxxxxxxxxxxx");
+    EXPECT_EQ(config.NumExperienceLevels(), 3);
+    EXPECT_EQ(friendly_codes.size(), 1U);
+
+    hull_spec.clear();
+    setGameDirectories(game.specs.internalName(), game.specs.internalName());
+    game.tables.raise(hook_Reset);
+    EXPECT_EQ(race_names.getAdjectiveName(1), "Racial 1");
+    EXPECT_EQ(config.NumExperienceLevels(), 0);
+    EXPECT_EQ(getNumHulls(), 12);
+    EXPECT_FALSE(hasTeamSettings());
+    EXPECT_EQ(friendly_codes.size(), 0U);
+}
+
+TEST(GameHooks, OtherTablesRunAroundOursUnlessALoadFails)
+{
+    const ScopedGame game;
+    const ModuleHook table[] = {{hook_LoadConfig, noteHulls}, {}};
+    const GameHookTables tables(table, table);
+
+    hulls_seen.clear();
+    loadGame(game.folder.internalName(), game.specs.internalName(), tables);
+    EXPECT_EQ(hulls_seen, (std::vector{0, 12}));
+
+    hulls_seen.clear();
+    game.specs.remove("engspec.dat");
+    EXPECT_THROW(loadGame(game.folder.internalName(), game.specs.internalName(), tables), FileOpenException);
+    EXPECT_EQ(hulls_seen, std::vector{12});
+}
+
+TEST(GameHooks, RecordedGamesLoadWithoutComplaint)
+{
+    namespace fs = std::filesystem;
+    int games = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(testDataPath("classic"))) {
+        if (entry.path().filename() != "expected.txt") {
+            continue;
+        }
+        const fs::path folder = entry.path().parent_path();
+        const ScopedGame game;
+        const ConsoleCapture console;
+        loadGame(internalNameOf(folder), internalNameOf(folder), game.tables);
+
+        const bool configured = fs::exists(folder / "dconfig.src") || fs::exists(folder / "hconfig.hst");
+        EXPECT_EQ(console.getLines(lvl_Warning).size(), configured ? 0U : 1U) << folder << console.getText();
+        EXPECT_EQ(console.getLines(lvl_Error), ConsoleCapture::Lines{}) << folder;
+        ++games;
+    }
+    EXPECT_GT(games, 0);
+}
+
+} // namespace
