@@ -1,0 +1,151 @@
+// The game's picture formats all hold a signature, the width and the height, some colours, and then the rows from the
+// top. Each becomes an 8-bit picture over the standard palette.
+
+#include "gfx/picture-loader.h"
+
+#include "gfx/stream-rwops.h"
+#include "io/rle-reader-stream.h"
+#include "util/struct-layout.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int MAX_PICTURE_SIZE = 1000;
+
+/// Red, green and blue of 0..63 each.
+using FileColor = std::array<int8_t, 3>;
+
+GfxRgb scaleColor(const FileColor& color)
+{
+    const auto scale = [](int component) { return static_cast<uint8_t>(component * 255 / 63); };
+    return {scale(color[0]), scale(color[1]), scale(color[2])};
+}
+
+/// A blank picture with the size and the palette that the header gives; null if the header is short or absurd.
+Ptr<GfxPixmap> readHeader(Stream& stream, int num_colors)
+{
+    std::array<uint16_t, 2> size{};
+    const auto is_valid = [](int n) { return n > 0 && n <= MAX_PICTURE_SIZE; };
+    if (!tryReadRecord(stream, size) || !std::all_of(size.begin(), size.end(), is_valid)) {
+        return {};
+    }
+
+    std::array<GfxRgb, PALETTE_SIZE> palette = standard_palette;
+    for (int i = 0; i < num_colors; ++i) {
+        FileColor color{};
+        if (!tryReadRecord(stream, color)) {
+            return {};
+        }
+        palette[FIRST_IMAGE_COLOR + i] = scaleColor(color);
+    }
+
+    const Ptr<GfxPixmap> picture = new GfxPixmap(size[0], size[1], 8, 0, 0, 0, 0);
+    const SDL_Surface* sfc = picture->getSurface();
+    ASSERT(!SDL_MUSTLOCK(sfc));
+    picture->setPalette(palette);
+    return picture;
+}
+
+/// `decode` turns a pixel of the file into a palette index. Of two pixels in a byte, the left one is the low nibble.
+template <typename Decode>
+Ptr<GfxPixmap> readIndexedPicture(Stream& stream, int num_colors, int bits_per_pixel, Decode decode)
+{
+    const Ptr<GfxPixmap> picture = readHeader(stream, num_colors);
+    if (!picture) {
+        return {};
+    }
+    const GfxPoint size = picture->getSize();
+    const int pixel_mask = (1 << bits_per_pixel) - 1;
+    std::vector<uint8_t> bytes((size.x * bits_per_pixel + 7) / 8);
+    for (int y = 0; y < size.y; ++y) {
+        stream.fullRead(bytes.data(), bytes.size());
+        uint8_t* const row = picture->getRow(y);
+        for (int x = 0; x < size.x; ++x) {
+            const int bit = x * bits_per_pixel;
+            row[x] = static_cast<uint8_t>(decode((bytes[bit / 8] >> (bit % 8)) & pixel_mask));
+        }
+    }
+    return picture;
+}
+
+Ptr<GfxPixmap> read4BitPicture(Stream& stream)
+{
+    constexpr int NUM_COLORS = 5;
+    constexpr int FIRST_OWN_NIBBLE = 10;
+    return readIndexedPicture(stream, NUM_COLORS, 4, [](int nibble) {
+        const int own_color = nibble - FIRST_OWN_NIBBLE;
+        return own_color >= 0 && own_color < NUM_COLORS ? FIRST_IMAGE_COLOR + own_color : nibble;
+    });
+}
+
+Ptr<GfxPixmap> read8BitPicture(Stream& stream)
+{
+    // The file's palette begins with the 16 interface colours three times over; ours has them once.
+    constexpr int NUM_COLORS = 64;
+    constexpr int NUM_INTERFACE_COLORS = 16;
+    return readIndexedPicture(stream, NUM_COLORS, 8, [](int byte) {
+        return byte < 3 * NUM_INTERFACE_COLORS ? byte % NUM_INTERFACE_COLORS : byte - 2 * NUM_INTERFACE_COLORS;
+    });
+}
+
+Ptr<GfxPixmap> readRaw8BitPicture(Stream& stream)
+{
+    constexpr int TRANSPARENT_BYTE = 255;
+    bool has_transparency = false;
+    const Ptr<GfxPixmap> picture = readIndexedPicture(stream, 0, 8, [&](int byte) {
+        has_transparency |= byte == TRANSPARENT_BYTE;
+        return byte;
+    });
+    if (has_transparency) {
+        picture->setColorKey(TRANSPARENT_BYTE);
+    }
+    return picture;
+}
+
+using Signature = std::array<char, 2>;
+
+constexpr struct {
+    Signature signature;
+    Ptr<GfxPixmap> (*read)(Stream&);
+} OWN_FORMATS[] = {
+    {{'Z', 'V'}, read4BitPicture},
+    {{'C', 'D'}, read8BitPicture},
+    {{0, 8}, readRaw8BitPicture},
+};
+
+Ptr<GfxPixmap> readForeignPicture(Stream& stream)
+{
+    stream.setPos(0);
+    StreamRWops ops(stream);
+    SDL_Surface* const sfc = IMG_Load_RW(&ops, 0);
+    return sfc != nullptr ? new GfxPixmap(sfc, true) : nullptr;
+}
+
+Ptr<GfxPixmap> readPicture(Stream& stream, bool own_formats_only)
+{
+    stream.setPos(0);
+    if (Signature signature{}; tryReadRecord(stream, signature)) {
+        for (const auto& format : OWN_FORMATS) {
+            if (signature == format.signature) {
+                return format.read(stream);
+            }
+        }
+    }
+    return own_formats_only ? Ptr<GfxPixmap>() : readForeignPicture(stream);
+}
+
+} // namespace
+
+Ptr<GfxPixmap> loadPicture(Stream& stream)
+{
+    if (const Ptr<GfxPixmap> picture = readPicture(stream, false)) {
+        return picture;
+    }
+    stream.setPos(0);
+    RleReaderStream decoder(stream);
+    return readPicture(decoder, true);
+}

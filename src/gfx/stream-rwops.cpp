@@ -1,0 +1,95 @@
+#include "gfx/stream-rwops.h"
+
+#include "io/stream.h"
+
+#include <SDL_error.h>
+
+#include <climits>
+#include <exception>
+
+namespace {
+
+constexpr int SEEK_FAILED = -1;
+constexpr int NOTHING_TRANSFERRED = 0;
+
+int fail(int result, const char* message)
+{
+    SDL_SetError("%s", message);
+    return result;
+}
+
+template <typename Action>
+int withStream(SDL_RWops* ops, int failure_result, Action action) noexcept
+{
+    try {
+        return action(static_cast<StreamRWops*>(ops)->getStream());
+    } catch (const std::exception& exception) {
+        return fail(failure_result, exception.what());
+    } catch (...) {
+        return fail(failure_result, "Unknown error");
+    }
+}
+
+int64_t getSeekTarget(Stream& stream, int64_t offset, int whence)
+{
+    switch (whence) {
+    case RW_SEEK_SET:
+        return offset;
+    case RW_SEEK_CUR:
+        return stream.getPos() + offset;
+    case RW_SEEK_END:
+        return stream.getSize() + offset;
+    default:
+        return stream.getPos();
+    }
+}
+
+int seekStream(SDL_RWops* ops, int offset, int whence)
+{
+    return withStream(ops, SEEK_FAILED, [&](Stream& stream) {
+        const int64_t target = getSeekTarget(stream, offset, whence);
+        if (!stream.hasCapabilities(cap_Seek) || target < INT_MIN || target > INT_MAX) {
+            return fail(SEEK_FAILED, "Seek error");
+        }
+        stream.setPos(static_cast<int32_t>(target));
+        return stream.getPos();
+    });
+}
+
+/// Gives the number of whole objects that `transfer` moved.
+template <typename Transfer>
+int transferObjects(SDL_RWops* ops, int size, int count, const char* end_message, Transfer transfer)
+{
+    if (size <= 0 || count <= 0) {
+        return count;
+    }
+    if (count > INT_MAX / size) {
+        return fail(NOTHING_TRANSFERRED, "Transfer too large");
+    }
+    return withStream(ops, NOTHING_TRANSFERRED, [&](Stream& stream) {
+        const int num_bytes = static_cast<int>(transfer(stream, size * count));
+        return num_bytes != 0 ? num_bytes / size : fail(NOTHING_TRANSFERRED, end_message);
+    });
+}
+
+int readStream(SDL_RWops* ops, void* buffer, int size, int count)
+{
+    return transferObjects(ops, size, count, "Read error (end of file)",
+                           [&](Stream& stream, size_t num_bytes) { return stream.read(buffer, num_bytes); });
+}
+
+int writeStream(SDL_RWops* ops, const void* buffer, int size, int count)
+{
+    return transferObjects(ops, size, count, "Write error (disk full)",
+                           [&](Stream& stream, size_t num_bytes) { return stream.write(buffer, num_bytes); });
+}
+
+} // namespace
+
+StreamRWops::StreamRWops(Stream& stream) : SDL_RWops(), stream(stream)
+{
+    seek = seekStream;
+    read = readStream;
+    write = writeStream;
+    close = [](SDL_RWops*) { return 0; };
+}
