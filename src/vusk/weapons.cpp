@@ -9,7 +9,6 @@
 #include "vusk/visualizer.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -90,16 +89,17 @@ private:
     const VuskFleet& fleet;
 
     /// Gathered when first needed, and good for all the fleet's units: nothing moves while beams fire.
-    std::optional<std::vector<Candidate>> candidates;
+    std::vector<Candidate> candidates;
+    bool is_gathered = false;
 };
 
 VuskObject* FighterTargets::choose(int32_t range)
 {
-    if (!candidates) {
+    if (!is_gathered) {
         gather();
     }
     const Candidate* choice = nullptr;
-    for (const Candidate& candidate : *candidates) {
+    for (const Candidate& candidate : candidates) {
         if (candidate.fighter->kind == vo_Fighter && candidate.distance <= range
             && (choice == nullptr || isBetter(candidate, *choice))) {
             choice = &candidate;
@@ -110,14 +110,14 @@ VuskObject* FighterTargets::choose(int32_t range)
 
 void FighterTargets::gather()
 {
-    candidates.emplace();
+    is_gathered = true;
     for (VuskPlayer& player : battle.players) {
         if (player.number == fleet.data.player) {
             continue;
         }
         for (VuskObject& object : player.objects) {
             if (isCandidate(object)) {
-                candidates->push_back({&object, computeDistance(fleet.pos, object)});
+                candidates.push_back({&object, computeDistance(fleet.pos, object)});
             }
         }
     }

@@ -7,8 +7,13 @@
 #include "io/exceptions.h"
 #include "io/file.h"
 #include "io/host-name.h"
+#include "util/math.h"
 #include "util/module-hook.h"
+#include "vusk/database.h"
+#include "vusk/visualizer.h"
 
+#include <bit>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,7 +25,24 @@ void printSide(const char* label, const VcrRecord& record, int side)
                 record.torpedoes[side], record.fighters[side]);
 }
 
-void reportClassic(GClassicVcrDatabase& database)
+/// The bit patterns show a wrong precision long before the rounded values do.
+void printUnit(const VuskShip& unit)
+{
+    const VuskShipStatus& status = unit.status;
+    std::printf("  unit=%d damage=%d crew=%d shield=%d torpedoes=%d fighters=%d fleet_at=%d,%d", unit.data.id,
+                roundToInt(status.damage), roundToInt(status.crew), roundToInt(status.shield), status.torps,
+                status.ftrs_in, unit.fleet->pos.x, unit.fleet->pos.y);
+    std::printf(" bits=%016" PRIx64 ",%016" PRIx64 ",%016" PRIx64 "\n", std::bit_cast<uint64_t>(status.damage),
+                std::bit_cast<uint64_t>(status.crew), std::bit_cast<uint64_t>(status.shield));
+}
+
+class Reporter : public GVcrDatabaseVisitor {
+public:
+    void visitClassic(GClassicVcrDatabase& database) override;
+    void visitVusk(GVuskVcrDatabase& database) override;
+};
+
+void Reporter::visitClassic(GClassicVcrDatabase& database)
 {
     std::printf("type=%d capabilities=%d battles=%d\n", database.getType(), database.getCapabilities(),
                 database.getNumBattles());
@@ -43,14 +65,27 @@ void reportClassic(GClassicVcrDatabase& database)
     }
 }
 
+void Reporter::visitVusk(GVuskVcrDatabase& database)
+{
+    std::printf("type=fleet battles=%d\n", database.getNumBattles());
+    for (int n = 0; n < database.getNumBattles(); ++n) {
+        VuskBattle& battle = database.getBattle(n).battle;
+        playUnwatched(battle);
+        std::printf("battle=%d time=%d seed=%u\n", n + 1, battle.time, battle.seed);
+        for (const auto& unit : battle.ships) {
+            printUnit(*unit);
+        }
+    }
+}
+
 void report(const simple_string& folder, const simple_string& file_name)
 {
     const GameHookTables tables;
     tables.raise(hook_Start);
     loadGame(folder, folder, tables);
 
-    GClassicVcrDatabase database(*game_directory->openFile(file_name, om_Read));
-    reportClassic(database);
+    Reporter reporter;
+    openVcrDatabase(*game_directory->openFile(file_name, om_Read))->accept(reporter);
 }
 
 } // namespace

@@ -12,15 +12,6 @@
 
 namespace {
 
-uint32_t hashText(const std::string& text)
-{
-    uint32_t hash = 2166136261;
-    for (unsigned char c : text) {
-        hash = (hash ^ c) * 16777619;
-    }
-    return hash;
-}
-
 class Replay : public testing::TestWithParam<int> {
 protected:
     Replay() { player->setVisualizer(log); }

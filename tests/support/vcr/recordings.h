@@ -6,6 +6,9 @@
 
 class ScopedGame;
 
+/// The FNV-1a hash, which stands in for a text too long to keep.
+uint32_t hashText(const std::string& text);
+
 /// A game below tests/data/classic/ with the recording "vcr1.dat". Its "expected.txt" holds the outcomes that an
 /// independent model of the rules gives, as replay-report prints them.
 struct RecordedGame {
