@@ -44,6 +44,16 @@ public:
     int getBaseFighters() const { return base_fighters; }
     void setBaseFighters(int value) { store(base_fighters, value); }
 
+    // These two are 0 without a starbase.
+
+    int getActiveBaseDefense() const { return hasBase() ? base_defense : 0; }
+    int getActiveBaseFighters() const { return hasBase() ? base_fighters : 0; }
+
+    // The weapon types with which it fights while it has that much defense: its own, or its starbase's if better.
+
+    int getBeamType(int working_defense) const;
+    int getTorpedoType(int working_defense) const;
+
     // Torpedo types are 1..NUM_TORPS; any other is an internal error.
 
     int getNumBaseTorpedoes(int tech) const;
@@ -51,6 +61,12 @@ public:
 
     /// How many torpedoes of one type the whole stock is worth. If that type is free, the stock's value in money.
     unsigned getBaseTorpedoesAsType(int tech) const;
+
+    /// Under Dravn and in fleet combat, its damage limits the starbase's tech levels, and full damage destroys it.
+    void applyDamageToBase();
+
+    /// The starbase and the friendly code do not survive that.
+    void captureBy(int player);
 
     /// Brings all that a run relies on into range, and tells whether anything changed.
     bool repair();

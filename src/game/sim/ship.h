@@ -12,6 +12,9 @@ inline constexpr int agg_Kill = -1;
 inline constexpr int agg_Passive = 0;
 inline constexpr int agg_NoFuel = 13;
 
+/// The mass that the crew bonus adds to a ship of race_Fed.
+inline constexpr int FED_MASS_BONUS = 50;
+
 /// The hull functions that matter in a simulation.
 enum GSimAbility : int { ab_PlanetImmunity, ab_FullWeaponry, ab_Commander };
 
@@ -76,6 +79,9 @@ public:
     int getNumBays() const { return num_bays; }
     void setNumBays(int value) { store(num_bays, value); }
 
+    /// What a carrier gains in bays from its owner and its experience, under Dravn and in fleet combat.
+    int64_t getExtraBays() const;
+
     /// Fighters when it has bays, else torpedoes.
     int getAmmo() const { return ammo; }
     void setAmmo(int value) { store(ammo, value); }
@@ -102,6 +108,9 @@ public:
 
     /// Whether its hull or its race gives it the ability at its level. Never for a custom ship.
     bool hasHullAbility(GSimAbility ability) const;
+
+    /// Hands it over to a prize crew of that player, which attacks nobody.
+    void captureBy(int player);
 
     /// Brings all that a run relies on into range, and tells whether anything changed. The hull type stays.
     bool repair();

@@ -1,0 +1,11 @@
+#include "game/sim/game-interface.h"
+
+#include "tolvek/format.h"
+#include "util/translate.h"
+
+GSimulatorGameInterface* sim_game_interface = nullptr;
+
+simple_string GSimulatorNullInterface::getPlanetName(int id)
+{
+    return strFormat(translate("Planet #%d"), id);
+}
