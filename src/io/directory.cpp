@@ -4,6 +4,21 @@
 #include "io/memory-stream.h"
 #include "io/path-name.h"
 
+namespace {
+
+/// A root is level 1, and null is level 0.
+int countDirectoryLevels(Ptr<Directory> dir)
+{
+    constexpr int MAX_LEVELS = 1000;
+    int levels = 0;
+    for (; dir && levels < MAX_LEVELS; dir = dir->getParentDirectory()) {
+        ++levels;
+    }
+    return levels;
+}
+
+} // namespace
+
 simple_string Directory::getTitle()
 {
     return toHostName(getFileNamePart(getDirectoryName()));
@@ -97,4 +112,14 @@ bool DirectoryEntry::loadInfo()
         updateInfo();
     }
     return info_valid;
+}
+
+Ptr<Directory> findWayBack(const Ptr<Directory>& dir, Ptr<Directory> previous)
+{
+    const int wanted_level = countDirectoryLevels(dir) + 1;
+    int level = countDirectoryLevels(previous);
+    for (; level > wanted_level; --level) {
+        previous = previous->getParentDirectory();
+    }
+    return level == wanted_level ? previous : Ptr<Directory>();
 }

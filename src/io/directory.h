@@ -110,6 +110,10 @@ Ptr<Directory> openDirectory(const simple_string& path);
 /// The roots of the file system. There is one, titled "/".
 Ptr<Enumeration<Ptr<Directory>>> getRootDirectories();
 
+/// Of `previous` and its ancestors, the one that lies one level deeper than `dir`; null if there is none. A null `dir`
+/// stands above the roots. A list that went from `previous` to `dir` finds its way back by that one's name.
+Ptr<Directory> findWayBack(const Ptr<Directory>& dir, Ptr<Directory> previous);
+
 /// The internal name of the working directory; "." if it has been removed.
 simple_string getCurrentDirectory();
 
