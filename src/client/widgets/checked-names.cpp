@@ -1,0 +1,29 @@
+#include "client/widgets/checked-names.h"
+
+#include "game/limits.h"
+#include "game/ship-list.h"
+#include "util/translate.h"
+
+namespace {
+
+simple_string getNameOrUnknown(const GComponent* component)
+{
+    return component != nullptr ? component->getName() : simple_string(translate("unknown"));
+}
+
+} // namespace
+
+int getShownOwner(int owner)
+{
+    return owner >= 0 && owner <= NUM_OWNERS ? owner : NUM_OWNERS;
+}
+
+simple_string getBeamName(int type)
+{
+    return getNameOrUnknown(findBeam(type));
+}
+
+simple_string getLauncherName(int type)
+{
+    return getNameOrUnknown(findTorpLauncher(type));
+}
