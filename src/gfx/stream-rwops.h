@@ -4,7 +4,7 @@
 
 class Stream;
 
-/// Lets SDL read and write a Stream, which must outlive it. Keep it in a local variable, and tell SDL not to free it.
+/// Lets SDL read and write a Stream, which must outlive it. Keep it in a local variable; closing it does nothing.
 ///
 /// No exception gets into SDL's C code: the call fails instead, with the message as SDL's error text.
 class StreamRWops : public SDL_RWops {

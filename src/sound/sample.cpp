@@ -2,9 +2,12 @@
 
 #include "gfx/stream-rwops.h"
 #include "io/exceptions.h"
+#include "io/stream.h"
 #include "sound/device.h"
 #include "sound/mixer.h"
 #include "tolvek/format.h"
+#include "tolvek/growable-buffer.h"
+#include "util/little-endian.h"
 #include "util/translate.h"
 
 #include <SDL.h>
@@ -20,14 +23,59 @@ struct Wave {
     std::vector<uint8_t> bytes;
 };
 
+/// SDL's loader divides by the block size of a compressed file, and reads its description without looking at how long
+/// that is. Every other fault is left for SDL to find. The stream stays where it is.
+bool hasSafeDescription(Stream& stream)
+{
+    constexpr uint16_t PCM = 1;
+    constexpr uint32_t MIN_PCM_DESCRIPTION = 16;
+    constexpr uint32_t MIN_COMPRESSED_DESCRIPTION = 20;
+    constexpr size_t BLOCK_SIZE_OFFSET = 12;
+    constexpr size_t CHUNK_HEADER_SIZE = 8;
+
+    const int32_t start = stream.getPos();
+    GrowableBuffer<uint8_t> file;
+    stream.readAll(file);
+    stream.setPos(start);
+
+    const uint8_t* const bytes = file.getData();
+    const auto hasTag = [&](size_t pos, const char* tag) { return std::equal(tag, tag + 4, bytes + pos); };
+
+    // SDL also accepts a file that lacks its first four bytes.
+    size_t pos = file.getSize() >= CHUNK_HEADER_SIZE && hasTag(4, "WAVE") ? 8 : 12;
+    while (pos + CHUNK_HEADER_SIZE <= file.getSize()) {
+        const size_t body = pos + CHUNK_HEADER_SIZE;
+        const uint32_t length = getUint32LE(bytes, pos + 4);
+        if (hasTag(pos, "fmt ") && body + length <= file.getSize()) {
+            return length >= MIN_PCM_DESCRIPTION
+                   && (getUint16LE(bytes, body) == PCM
+                       || (length >= MIN_COMPRESSED_DESCRIPTION && getUint16LE(bytes, body + BLOCK_SIZE_OFFSET) != 0));
+        }
+        pos = body + length;
+    }
+    return true;
+}
+
+[[noreturn]] void refuseToLoad(Stream& stream, const char* reason)
+{
+    throw FileFormatException(stream, strFormat(translate("Unable to load sample: %s"), reason));
+}
+
 Wave readWave(Stream& stream)
 {
+    if (!hasSafeDescription(stream)) {
+        refuseToLoad(stream, translate("invalid format description"));
+    }
+
+    // Closing the adapter does nothing. Told not to close, SDL would seek to the end that the file claims to have,
+    // and the failure of that would replace its message.
+    constexpr int CLOSE_SOURCE = 1;
     Wave wave;
     StreamRWops ops(stream);
     uint8_t* bytes = nullptr;
     uint32_t length = 0;
-    if (SDL_LoadWAV_RW(&ops, 0, &wave.spec, &bytes, &length) == nullptr) {
-        throw FileFormatException(stream, strFormat(translate("Unable to load sample: %s"), SDL_GetError()));
+    if (SDL_LoadWAV_RW(&ops, CLOSE_SOURCE, &wave.spec, &bytes, &length) == nullptr) {
+        refuseToLoad(stream, SDL_GetError());
     }
     const std::unique_ptr<uint8_t, decltype(&SDL_FreeWAV)> owner(bytes, SDL_FreeWAV);
     wave.bytes.assign(bytes, bytes + length);

@@ -13,7 +13,8 @@ public:
     /// See load.
     explicit SfxSampleData(Stream& stream) { load(stream); }
 
-    /// Reads a WAV file, for the output as it is now (getSoundFormat). Throws FileFormatException.
+    /// Reads a WAV file from a stream that can seek, for the output as it is now (getSoundFormat). Throws
+    /// FileFormatException.
     void load(Stream& stream);
 
     /// The number of values.
