@@ -4,7 +4,7 @@
 #include "tolvek/owning-ptr-vector.h"
 #include "tolvek/ptr.h"
 
-#include "allocations.h"
+#include "support/allocations.h"
 #include "support/base/internal-error.h"
 
 #include <gtest/gtest.h>

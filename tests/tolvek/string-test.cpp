@@ -1,6 +1,6 @@
 #include "tolvek/string.h"
 
-#include "allocations.h"
+#include "support/allocations.h"
 #include "support/base/internal-error.h"
 
 #include <gtest/gtest.h>

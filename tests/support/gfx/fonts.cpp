@@ -1,6 +1,7 @@
 #include "support/gfx/fonts.h"
 
 #include "gfx/context.h"
+#include "support/gfx/picture-files.h"
 #include "util/utf8.h"
 
 #include <ostream>
@@ -11,8 +12,7 @@ namespace {
 void appendWords(simple_string& out, std::initializer_list<size_t> words)
 {
     for (const size_t word : words) {
-        out += static_cast<char>(word);
-        out += static_cast<char>(word >> 8);
+        out += le16(word);
     }
 }
 

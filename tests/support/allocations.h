@@ -2,7 +2,8 @@
 
 #include <new>
 
-// This folder replaces the test program's allocation functions, to count allocations and to make them fail.
+// Replaces the allocation functions of a test program that links `test_allocations`, to count allocations and to make
+// them fail.
 
 int getNumAllocations();
 void setAllocationsFail(bool fail);
