@@ -15,7 +15,7 @@ constexpr int con_Right = 0x8000;
 class WConsoleView : public UIWidget {
 public:
     /// It asks for room for `lines` lines.
-    WConsoleView(Console& console, int lines);
+    WConsoleView(Console& log, int lines);
 
     /// How many lines it is scrolled back.
     int getScroll() const { return scroll; }
@@ -36,7 +36,7 @@ private:
     void onConsoleChange(const Console& changed, int added);
     void drawScrollMarker(GfxContext& ctx) const;
 
-    Console& console;
+    Console& log;
     SignalConnection connection;
     int lines;
     int scroll = 0;
