@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
-struct _SDL_TimerID; // NOLINT(bugprone-reserved-identifier): SDL's name
+struct _SDL_TimerID;
 
 constexpr int TICK_MILLISECONDS = 20;
 
@@ -19,6 +19,9 @@ uint32_t tickTimerCallback(uint32_t interval, void* parameter);
 /// The ticks since the last call, for a tick event. The first call gives 1, as does the first after resetTickBase().
 int takeElapsedTicks();
 void resetTickBase();
+
+/// SDL_AddTimer that throws InitException.
+_SDL_TimerID* startTimer(int milliseconds, uint32_t (*callback)(uint32_t, void*), void* parameter);
 
 /// Counts intervals on a timer of its own. SDL's timer subsystem must be running.
 class UIIntervalCounter {

@@ -15,7 +15,7 @@ public:
         bool stop; ///< End the modal loop with the value, instead of sending it as a command.
     };
 
-    explicit UIKeyTranslator(std::span<const Entry> table = {}) { add(table); }
+    explicit UIKeyTranslator(std::span<const Entry> table = {});
 
     /// An entry replaces an earlier one for the same key.
     UIKeyTranslator& add(std::span<const Entry> table);

@@ -24,6 +24,8 @@ public:
     void doOkDialog();
 
 private:
+    UIBuilder getButtonRow() { return {button_row, holder}; }
+
     UIGroup button_row;
 };
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class Turns;
+
 /// The toolkit on SDL's dummy drivers, with the shipped resources and fonts, and a user who follows a script.
 ///
 ///     TEST_F(QuestionTest, No)
@@ -67,8 +69,8 @@ public:
     void type(const std::string& text);
 
     void moveMouse(GfxPoint point);
-    void mouseDown(GfxPoint point, int button = mb_Left);
-    void mouseUp(GfxPoint point, int button = mb_Left);
+    void mouseDown(GfxPoint point, int button = mb_Left) { changeButton(point, button, true); }
+    void mouseUp(GfxPoint point, int button = mb_Left) { changeButton(point, button, false); }
 
     /// Moves there, presses and releases. Two of these are never a double click. `button` may have modifier bits.
     void click(GfxPoint point, int button = mb_Left);
@@ -118,7 +120,7 @@ public:
     std::optional<ScreenText> findText(const std::string& text, size_t index = 0);
 
     /// The centre of that text. Without one the test fails, and a script ends.
-    GfxPoint locate(const std::string& text, size_t index = 0);
+    GfxPoint locate(const std::string& text, size_t index = 0) { return requireText(text, index).area.getCenter(); }
 
     /// The text that follows a label on its line, such as a value in a table. Empty if there is none.
     std::string readRightOf(const std::string& label, size_t index = 0);
@@ -135,17 +137,25 @@ public:
     void snapshot(const std::string& name);
 
 private:
-    class Turns;
+    static bool onInputWanted(bool poll);
 
     void closeScreen();
     void playScript(const std::function<void()>& program, const std::function<void()>& script);
     void pushButton(GfxPoint point, int button, bool down);
+    void pushKey(int code, int modifiers, int character);
+    void changeButton(GfxPoint point, int button, bool down);
+    void approach(GfxPoint point);
+    ScreenText requireText(const std::string& text, size_t index);
     void letProgramRun();
     [[noreturn]] void giveUp(const std::string& reason);
 
     Ptr<ReadableSurface> screen;
     std::unique_ptr<Turns> turns;
+    GfxPoint pointer;
     int buttons_down = 0;
+    int idle_rounds_left = 0;
+    bool polling = false;
+    bool leave_at_end = false; ///< It is no further failure if the program outlasts the script.
 };
 
 /// The fixture for tests of widgets and screens: `using MyDialogTest = UITest;`.
