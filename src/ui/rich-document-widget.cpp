@@ -18,6 +18,13 @@ int getScrollUnit()
 
 } // namespace
 
+UIRichDocument::UIRichDocument(int pref_width, int pref_height, int options)
+    : pref_width(pref_width), pref_height(pref_height), options(options)
+{
+    // A scroll bar that finds nothing to scroll when it is made keeps grey arrows, whatever is shown later.
+    size = visible + 1;
+}
+
 void UIRichDocument::handleDocumentChange()
 {
     resetScrollRange();

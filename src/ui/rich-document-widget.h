@@ -14,9 +14,7 @@ constexpr int rd_ScrollKeys = 8;   ///< The cursor keys, the page keys, Space an
 /// Give it its size first, for that sets the page width; then fill `document` and call handleDocumentChange().
 class UIRichDocument : public UIScrollable {
 public:
-    UIRichDocument(int pref_width, int pref_height, int options)
-        : pref_width(pref_width), pref_height(pref_height), options(options)
-    {}
+    UIRichDocument(int pref_width, int pref_height, int options);
 
     /// Goes to the top, with no link selected.
     void handleDocumentChange();
