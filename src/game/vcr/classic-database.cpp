@@ -9,9 +9,7 @@
 
 namespace {
 
-constexpr uint16_t DRAVN_MARK = 0xBEEF;
 constexpr int16_t NUHOST_SIGNATURE = 0x554E;
-constexpr uint16_t HAS_CAPABILITIES = 0x8000;
 
 constexpr const char* TYPE_NAMES[] = {"Host", "Unknown", "Unknown Dravn", "Dravn 2", "Dravn 3", "Dravn 4", "NuHost"};
 

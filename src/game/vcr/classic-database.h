@@ -19,6 +19,12 @@ enum VcrType : int {
     vcrtype_NuHost = 6,
 };
 
+/// In a record of Dravn's, the seed and the signature add up to this.
+inline constexpr uint16_t DRAVN_MARK = 0xBEEF;
+
+/// Set in the flags of such a record when the other bits are capabilities.
+inline constexpr uint16_t HAS_CAPABILITIES = 0x8000;
+
 /// A list of classic battles that were all computed by the same host.
 class GClassicVcrDatabase : public GVcrDatabase {
 public:
