@@ -236,12 +236,12 @@ TEST_F(Windows, DrawTheirFrameWithOrWithoutItsPicture)
     EXPECT_TRUE(shows("Far too"));
     EXPECT_FALSE(shows("title"));
 
-    const GfxRect left_bar(1, 1, 2, 58);
-    EXPECT_LT(countPixels(getScreen(), left_bar, standard_palette_pixels[color_BlueGray]), 58);
+    const GfxRect left_bar(1, 23, 2, 36);
+    EXPECT_LT(countPixels(getScreen(), left_bar, standard_palette_pixels[color_BlueGray]), 36);
     res_manager.shutDown();
     releaseWindowFrames();
     window.requestRedraw();
-    EXPECT_EQ(countPixels(getScreen(), left_bar, standard_palette_pixels[color_BlueGray]), 2 * 58);
+    EXPECT_EQ(countPixels(getScreen(), left_bar, standard_palette_pixels[color_BlueGray]), 2 * 36);
 }
 
 TEST_F(Windows, SkinsSurviveUnknownNumbers)

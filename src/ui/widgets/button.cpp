@@ -105,12 +105,6 @@ void drawButtonFrame(GfxCanvas& canvas, const GfxRect& rect, const simple_string
     outText(ctx, (left ? rect.x + LEFT_TEXT_INDENT : rect.getCenter().x) + offset, rect.getCenter().y + offset, label);
 }
 
-void UIButton::setLabel(const simple_string& new_label)
-{
-    label = new_label;
-    requestRedraw();
-}
-
 void UIButton::drawContent(GfxCanvas& canvas)
 {
     drawButtonFrame(canvas, extent, label, state);

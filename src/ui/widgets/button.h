@@ -12,9 +12,6 @@ public:
 
     const simple_string& getLabel() const { return label; }
 
-    /// The button keeps its extent until its container is laid out again.
-    void setLabel(const simple_string& new_label);
-
     void drawContent(GfxCanvas& canvas) override;
     void getLayoutInfo(UILayoutInfo& info) const override;
 
