@@ -1,0 +1,64 @@
+#include "client/sim/choosers.h"
+
+#include "game/config.h"
+#include "game/race-names.h"
+#include "game/sim/object.h"
+#include "tolvek/format.h"
+#include "ui/fonts.h"
+#include "ui/widgets/standard-listbox.h"
+#include "util/string-table.h"
+#include "util/translate.h"
+
+namespace {
+
+// In "m"s.
+constexpr int OWNER_LIST_WIDTH = 15;
+constexpr int LEVEL_LIST_WIDTH = 20;
+
+bool chooseItem(const simple_string& title, const StringList& items, int width, int& key)
+{
+    return UIStandardListbox(0, items.size(), width * font_m_width[font_Normal], items).chooseInDialog(title, key);
+}
+
+} // namespace
+
+bool chooseOwner(GSimObject& unit)
+{
+    StringList owners;
+    for (int player = 1; player <= NUM_OWNERS; ++player) {
+        owners.add(player, formatNumberedItem(player, race_names.getShortName(player)));
+    }
+
+    int owner = unit.getOwner();
+    if (!chooseItem(translate("Set Owner"), owners, OWNER_LIST_WIDTH, owner)) {
+        return false;
+    }
+    unit.setOwner(owner);
+    return true;
+}
+
+void chooseExperienceLevel(GSimObject& unit)
+{
+    if (!hasExperienceLevels()) {
+        return;
+    }
+    StringList levels;
+    for (int level = 0; level <= config.NumExperienceLevels(); ++level) {
+        levels.add(level, formatNumberedItem(level, getExperienceLevelName(level)));
+    }
+
+    int level = unit.getExperienceLevel();
+    if (chooseItem(translate("Set Experience Level"), levels, LEVEL_LIST_WIDTH, level)) {
+        unit.setExperienceLevel(level);
+    }
+}
+
+bool hasExperienceLevels()
+{
+    return config.NumExperienceLevels() > 0;
+}
+
+simple_string formatNumberedItem(int number, const simple_string& text)
+{
+    return strFormat("%X - %s", number, text);
+}
