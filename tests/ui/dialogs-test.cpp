@@ -74,7 +74,8 @@ struct Showcase {
         const UIBuilder deck(cards, dialog.holder);
         deck.addGroup(vbox_layout_0, ID_CARD_LOG).addNew<WConsoleView>(log, 3);
         deck.addGroup(vbox_layout_0, ID_CARD_NOTES)
-            .addNew<UIMultilineStatic>(font_Normal, "A text that is long enough to be wrapped at least once.", 200);
+            .addNew<UIMultilineStatic>(
+                font_Normal, "The convoy leaves at dawn. Ships that are late follow by the northern route.", 200);
         tabs.addPage(ID_CARD_LOG, "Log");
         tabs.addPage(ID_CARD_NOTES, "Notes");
     }
@@ -111,7 +112,7 @@ struct Showcase {
     UIStandardListbox list{ID_LIST, 6, 130, ships};
     UICheckbox cloak{ID_CLOAK, "Cloak", 0};
     UICheckbox escort{0, "Escort", 0};
-    UIImageWidget picture{105, 93, res_manager.getPixmap(ResId("ship", 20))};
+    UIImageWidget picture{105, 93, res_manager.getPixmap(ResId("ship", 21))};
     UICardGroup cards;
     UICardGroupTab tabs{cards};
 };
