@@ -30,6 +30,7 @@ private:
     void addButtonRows();
 
     void simulate();
+    void editUnit(int index);
     void doSortMenu();
     void sortShips(ShipOrder goes_before);
     void editPlanet();
@@ -37,7 +38,7 @@ private:
     void showFleetCost();
     void clearSetup();
 
-    // In screen-exchange.cpp.
+    // In screen-exchange.cpp: files and the game.
 
     void loadSetup();
     void saveSetup();

@@ -13,8 +13,11 @@ public:
     bool handleEvent(const UIEvent& event, bool second_pass) override;
 
 private:
+    using ShipCommand = void (WSimListWithHandler::*)(GSimShip&);
+
     /// False if the key is no command.
     bool runCommand(int key);
+    static ShipCommand findShipCommand(int key);
 
     void addShip();
     bool checkRoomForShip() const;
@@ -34,6 +37,7 @@ private:
     void handleGameKey(GSimShip& ship);
     void editExperienceLevel(GSimShip& ship);
     void editOwner(GSimShip& ship);
+    void editHullTypeOnly(GSimShip& ship) { editHullType(ship, false); }
 
     // In weapon-dialogs.cpp.
 

@@ -9,3 +9,13 @@ simple_string GSimulatorNullInterface::getPlanetName(int id)
 {
     return strFormat(translate("Planet #%d"), id);
 }
+
+bool canUpdateFromGame(const GSimShip& ship)
+{
+    return sim_game_interface->getShipRelation(ship) != GSimulatorGameInterface::UNKNOWN_SHIP;
+}
+
+bool canWriteToGame(const GSimShip& ship)
+{
+    return sim_game_interface->getShipRelation(ship) == GSimulatorGameInterface::OWN_SHIP;
+}

@@ -56,3 +56,8 @@ public:
 
 /// That of the simulator screen while it is shown, else null.
 extern GSimulatorGameInterface* sim_game_interface;
+
+// What sim_game_interface, which must be set, allows for a ship.
+
+bool canUpdateFromGame(const GSimShip& ship);
+bool canWriteToGame(const GSimShip& ship);

@@ -65,13 +65,18 @@ int GSimObject::getMaxShield() const
     return std::min(getMaxDamage() - damage + 1, MAX_SHIELD);
 }
 
+bool GSimObject::isRandomCharacter(size_t index) const
+{
+    return hasFlag(sim_Random) && (hasFlag(getDigitFlag(index)) || !hasFlag(sim_RandomDigits));
+}
+
 void GSimObject::randomizeFriendlyCode()
 {
     if (!hasFlag(sim_Random)) {
         return;
     }
     for (size_t i = 0; i < FRIENDLY_CODE_LENGTH; ++i) {
-        if (hasFlag(getDigitFlag(i)) || !hasFlag(sim_RandomDigits)) {
+        if (isRandomCharacter(i)) {
             friendly_code[i] = static_cast<char>('0' + std::rand() % 10);
         }
     }

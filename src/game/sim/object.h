@@ -90,6 +90,9 @@ public:
     /// The most shield that its damage allows. It is 0 or less for a unit that is damaged beyond its limit.
     int getMaxShield() const;
 
+    /// Whether randomizeFriendlyCode replaces that character, counted from 0.
+    bool isRandomCharacter(size_t index) const;
+
     /// With sim_Random, puts digits from `rand` into the friendly code.
     void randomizeFriendlyCode();
 

@@ -28,6 +28,9 @@ public:
 
     int getNumShips() const { return static_cast<int>(ships.size()); }
 
+    /// The ships and the planet.
+    int getNumUnits() const { return getNumShips() + (has_planet ? 1 : 0); }
+
     /// By index, from 0. One that is not there is an internal error.
     GSimShip& getShip(int sid);
     const GSimShip& getShip(int sid) const;

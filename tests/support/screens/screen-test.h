@@ -1,0 +1,17 @@
+#pragma once
+
+#include "support/game/scoped-game.h"
+#include "support/ui/ui-test.h"
+
+/// The fixture for the program's screens: a scripted screen, and a loaded game with a SmallShipList and the default
+/// Dravn configuration. A test may load another through `game`.
+class ScreenTest : public UITest {
+protected:
+    ScreenTest();
+
+    /// Loads the ship list, race names and friendly codes that come with the program instead, with these lines of
+    /// host configuration.
+    void loadShippedGame(const std::string& config_lines = "");
+
+    ScopedGame game;
+};
