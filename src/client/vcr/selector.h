@@ -7,6 +7,7 @@
 
 class GClassicVcrDatabase;
 struct GClassicVcrEntry;
+struct GfxContext;
 
 /// The page that shows one battle of a classic recording: both units and the outcome, which it computes while the
 /// event loop is idle and keeps in the battle's entry. It belongs in a WVcrSelectorWindow.
@@ -44,6 +45,9 @@ private:
     bool wantsToCompute() const;
     void computeSome();
     void runPlayback();
+    void drawTitle(GfxContext ctx) const;
+    void drawSide(GfxContext ctx, int side) const;
+    void drawResult(GfxContext ctx) const;
 
     GClassicVcrDatabase& database;
     int current = -1;
