@@ -29,13 +29,14 @@ install_packages() {
 }
 
 # build_preset PRESET [TARGET...]: configures and builds build/PRESET. With CI set, warnings are errors.
+# VANTREL_JOBS, when set, limits the parallel jobs of the build and of the tests.
 build_preset() {
     local preset=$1
     shift
     (
         cd "$root"
         cmake --preset "$preset" --log-level=WARNING ${CI:+-DCMAKE_COMPILE_WARNING_AS_ERROR=ON}
-        cmake --build --preset "$preset" --parallel "$(nproc)" --target "${@:-all}"
+        cmake --build --preset "$preset" --parallel "${VANTREL_JOBS:-$(nproc)}" --target "${@:-all}"
     )
 }
 
