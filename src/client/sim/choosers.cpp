@@ -5,6 +5,7 @@
 #include "game/sim/object.h"
 #include "tolvek/format.h"
 #include "ui/fonts.h"
+#include "ui/widgets/decimal-selector.h"
 #include "ui/widgets/standard-listbox.h"
 #include "util/string-table.h"
 #include "util/translate.h"
@@ -56,6 +57,15 @@ void chooseExperienceLevel(GSimObject& unit)
 bool hasExperienceLevels()
 {
     return config.NumExperienceLevels() > 0;
+}
+
+void editNumber(const char* title, const char* prompt, int value, int minimum, int maximum, int step,
+                const std::function<void(int)>& store)
+{
+    if (const std::optional<int> answer =
+            askNumber(translate(title), translate(prompt), value, minimum, maximum, step)) {
+        store(*answer);
+    }
 }
 
 simple_string formatNumberedItem(int number, const simple_string& text)

@@ -2,6 +2,8 @@
 
 #include "tolvek/string.h"
 
+#include <functional>
+
 class GSimObject;
 
 // Dialogs for what ships and the planet have in common. Cancel leaves the unit untouched.
@@ -13,6 +15,11 @@ bool chooseOwner(GSimObject& unit);
 void chooseExperienceLevel(GSimObject& unit);
 
 bool hasExperienceLevels();
+
+/// Asks for a number, starting at `value`, and hands the answer to `store` unless the user cancels. It translates the
+/// title and the prompt.
+void editNumber(const char* title, const char* prompt, int value, int minimum, int maximum, int step,
+                const std::function<void(int)>& store);
 
 /// "A - text" for the number 10: an item of a list that is chosen by typing its digit.
 simple_string formatNumberedItem(int number, const simple_string& text);

@@ -33,11 +33,6 @@ constexpr int NUMBER_COLUMN_WIDTH = 5; // In "m"s.
 /// By GSimAbility.
 constexpr const char* ABILITY_NAMES[] = {"Planet Immunity", "Full Weaponry", "Commander"};
 
-int getButtonColumnsWidth(int columns)
-{
-    return columns * font_line_height[font_Normal];
-}
-
 /// Character by character, to mark those that are random.
 void drawFriendlyCode(GfxContext& ctx, GfxPoint pt, const GSimShip& ship)
 {

@@ -90,6 +90,11 @@ GfxPoint getTileSize(int columns, int lines)
     return {columns * font_m_width[font_Normal], lines * font_line_height[font_Normal]};
 }
 
+int getButtonColumnsWidth(int columns)
+{
+    return columns * font_line_height[font_Normal];
+}
+
 GfxRect getLetterButtonArea(int column, int line)
 {
     const int pitch = font_line_height[font_Normal];

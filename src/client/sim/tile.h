@@ -75,6 +75,9 @@ private:
 /// A size in "m"s and lines.
 GfxPoint getTileSize(int columns, int lines);
 
+/// The width of that many columns of letter buttons.
+int getButtonColumnsWidth(int columns);
+
 /// The area of a letter button in a grid of squares that are one line high.
 GfxRect getLetterButtonArea(int column, int line);
 
