@@ -6,6 +6,7 @@
 #include "game/race-names.h"
 #include "game/ship-list.h"
 #include "gfx/bitmap-font.h"
+#include "gfx/context.h"
 #include "sound/sample.h"
 #include "support/base/console-capture.h"
 #include "support/base/paths.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -258,6 +260,50 @@ TEST_F(ShippedFiles, FontsHaveEveryCharacterInTheirCell)
             EXPECT_TRUE(hasInk(*font.getGlyph(letter), baseline - 1));
             EXPECT_FALSE(hasInk(*font.getGlyph(letter), baseline));
         }
+    }
+}
+
+TEST_F(ShippedFiles, SampleOfEveryFontStaysInItsCells)
+{
+    const struct {
+        int file;
+        const char* role;
+    } fonts[] = {{file_Big, "big"},       {file_Bold, "bold"},        {file_Small, "small"}, {file_Fixed, "fixed"},
+                 {file_Normal, "normal"}, {file_BigBold, "big bold"}, {file_Spare, "spare"}};
+    const simple_string samples[] = {
+        "The Warden fires 10 beams: 0123456789 +-*/=%",
+        "Àçcénts: ÅÉÎÕÜ ßæøñ ¿¡ «» ‐‒•↑↓≤≥■",
+        "\uE142 versus \uE143   ▶ ◀ \uE144 \uE140   \uE100\uE10F\uE120\uE13F",
+    };
+    constexpr int MARGIN = 8;
+    constexpr int LABEL_WIDTH = 160;
+    const Ptr<GfxPixmap> sheet = makeCanvas(720, 440);
+    const auto drawLine = [&](const GfxFont& font, const simple_string& text, GfxPoint pt) {
+        // Drawn alone on a canvas of three lines, the ink must stay in the middle one.
+        const int height = font.getTextHeight("");
+        const Ptr<GfxPixmap> cell = makeCanvas(sheet->getSize().x, 3 * height);
+        font.outText(GfxContext(*cell).setColor(standard_palette_pixels[color_White]), {0, height}, text);
+        const GfxRect ink = cell->getContentBounds(0);
+        EXPECT_TRUE(GfxRect(0, height, sheet->getSize().x - pt.x - MARGIN, height).contains(ink))
+            << text << ": " << ink;
+        cell->blitPartTo(*sheet, pt.x, pt.y, {0, height, sheet->getSize().x - pt.x, height});
+    };
+
+    int y = MARGIN;
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.role);
+        const Ptr<GfxFont> font = loadFont(f.file);
+        drawLine(*font, simple_string("font" + std::to_string(f.file) + ": " + f.role), {MARGIN, y});
+        for (const simple_string& text : samples) {
+            drawLine(*font, text, {MARGIN + LABEL_WIDTH, y});
+            y += font->getTextHeight("");
+        }
+        y += MARGIN;
+    }
+    EXPECT_LE(y, sheet->getSize().y);
+    if (const char* folder = std::getenv("VANTREL_SNAPSHOTS"); folder && *folder) {
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(savePicture(*sheet, std::string(folder) + "/fonts.bmp"));
     }
 }
 
