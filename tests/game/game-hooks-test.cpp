@@ -69,7 +69,7 @@ TEST(GameHooks, RecordedGamesLoadWithoutComplaint)
 {
     namespace fs = std::filesystem;
     int games = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(testDataPath("classic"))) {
+    for (const auto& entry : fs::recursive_directory_iterator(testDataPath(""))) {
         if (entry.path().filename() != "expected.txt") {
             continue;
         }

@@ -9,6 +9,8 @@
 #include "io/host-name.h"
 #include "util/math.h"
 #include "util/module-hook.h"
+#include "util/startup-hooks.h"
+#include "vusk/config.h"
 #include "vusk/database.h"
 #include "vusk/visualizer.h"
 
@@ -80,7 +82,7 @@ void Reporter::visitVusk(GVuskVcrDatabase& database)
 
 void report(const simple_string& folder, const simple_string& file_name)
 {
-    const GameHookTables tables;
+    const GameHookTables tables(startup_hooks, vusk_config_hooks);
     tables.raise(hook_Start);
     loadGame(folder, folder, tables);
 

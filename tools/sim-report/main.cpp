@@ -16,6 +16,7 @@
 #include "io/host-name.h"
 #include "util/module-hook.h"
 #include "util/random.h"
+#include "util/startup-hooks.h"
 #include "vusk/config.h"
 
 #include <charconv>
@@ -243,7 +244,7 @@ void reportInitialOptions()
 
 void report(const simple_string& folder)
 {
-    const GameHookTables tables(nullptr, vusk_config_hooks);
+    const GameHookTables tables(startup_hooks, vusk_config_hooks);
     tables.raise(hook_Start);
     loadGame(folder, folder, tables);
 
