@@ -175,6 +175,18 @@ bool GSimState::isMatchingShipList() const
     return std::ranges::all_of(ships, &GSimShip::isMatchingShipList);
 }
 
+PlayerSet GSimState::getOwners() const
+{
+    PlayerSet owners;
+    for (const GSimShip& ship : ships) {
+        owners += ship.getOwner();
+    }
+    if (has_planet) {
+        owners += planet.getOwner();
+    }
+    return owners;
+}
+
 void GSimState::notifyListeners()
 {
     if (structure_changed) {

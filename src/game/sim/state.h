@@ -3,6 +3,7 @@
 #include "game/sim/planet.h"
 #include "game/sim/ship.h"
 #include "tolvek/signal.h"
+#include "tolvek/small-bit-set.h"
 
 #include <span>
 #include <vector>
@@ -80,6 +81,9 @@ public:
 
     /// Whether every ship does.
     bool isMatchingShipList() const;
+
+    /// The players who own a unit.
+    PlayerSet getOwners() const;
 
     /// Raises the signals for what has changed since the last call: the structure, the planet, then each ship.
     void notifyListeners();

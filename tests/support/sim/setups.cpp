@@ -77,3 +77,30 @@ std::string packSimulation(const GSimState& state)
     saveSimulation(state, stream);
     return std::string(stream.getContent().view());
 }
+
+GSimState makePricedFleet()
+{
+    GSimState state;
+    GSimShip& lancer = addSimShip(state, 1, 2, hull_Lancer);
+    lancer.setBeamType(3);
+    lancer.setNumBeams(4);
+    lancer.setTorpedoType(2);
+    lancer.setNumLaunchers(2);
+    lancer.setAmmo(10);
+    lancer.setEngineType(5);
+
+    GSimShip& roost = addSimShip(state, 2, 2, hull_Roost);
+    roost.setBeamType(1);
+    roost.setNumBeams(2);
+    roost.setAmmo(20);
+    roost.setEngineType(1);
+
+    addSimShip(state, 3, 3, hull_Skiff);
+
+    GSimPlanet& planet = addSimPlanet(state, 2, 50, 4);
+    planet.setBaseTorpedoTech(3);
+    planet.setBaseFighters(10);
+    planet.setNumBaseTorpedoes(1, 5);
+    planet.setNumBaseTorpedoes(3, 2);
+    return state;
+}

@@ -30,3 +30,14 @@ void addSimRuns(GSimResult& result, const GSimState& setup, const GSimOptions& o
 
 /// The content of its file, which also serves to compare two set-ups.
 std::string packSimulation(const GSimState& state);
+
+/// The host configuration for makePricedFleet(): plain prices, and planets with launchers.
+inline constexpr char PRICED_FLEET_CONFIG[] = "StarbaseCost = T400 D100 M300 $900\n"
+                                              "ShipFighterCost = T3 M2 S5\n"
+                                              "BaseFighterCost = T3 M2 $100\n"
+                                              "BaseTechCost = 100\n"
+                                              "PlanetsHaveTubes = Yes\n";
+
+/// Player 2 has a torpedo ship, a carrier, and a planet with a starbase that stores torpedoes; player 3 has one more
+/// ship. Their prices are worked out by hand in the tests of the fleet cost.
+GSimState makePricedFleet();
