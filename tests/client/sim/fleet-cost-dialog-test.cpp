@@ -105,8 +105,8 @@ TEST_F(FleetCostDialogTest, StepsRoundTheOwners)
             int key;
             const char* selection;
         } steps[] = {
-            {key_Tab, "Race 7"}, {key_Tab, "Race 3"}, {km_Shift | key_Tab, "Race 7"}, {key_Left, "Race 3"},
-            {key_Left, "Race 7"}, {key_Right, "Race 3"},
+            {key_Tab, "Race 7"},  {key_Tab, "Race 3"},  {km_Shift | key_Tab, "Race 7"},
+            {key_Left, "Race 3"}, {key_Left, "Race 7"}, {key_Right, "Race 3"},
         };
         for (const auto& step : steps) {
             press(step.key);

@@ -13,7 +13,8 @@ protected:
     }
 
     /// The texts of a dialog with the bill and its total. Meanwhile `look` may look at the screen.
-    std::string show(WBillTotalDisplay& total, const std::function<void()>& look = [] {})
+    std::string show(
+        WBillTotalDisplay& total, const std::function<void()>& look = [] {})
     {
         UIDialog dialog("Bill");
         WBillDisplay list(0, 4, false, bill);
@@ -43,7 +44,8 @@ TEST_F(BillDisplayTest, ShowsEachItemAndTheTotal)
     addItem("Laser", "T2 M3 $10 S1");
     addItem("Crate", "T1 D4 $5", 3);
     WBillTotalDisplay total(bill);
-    EXPECT_EQ(show(total), "Bill Item mc Tri Dur Mol 1 \u00D7 Laser 11 2 \u2012 3 3 \u00D7 Crate 5 1 4 \u2012 Total: 16 3 4 3");
+    EXPECT_EQ(show(total),
+              "Bill Item mc Tri Dur Mol 1 \u00D7 Laser 11 2 \u2012 3 3 \u00D7 Crate 5 1 4 \u2012 Total: 16 3 4 3");
 }
 
 TEST_F(BillDisplayTest, ShowsNothingAsDashes)
