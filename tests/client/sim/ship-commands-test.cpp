@@ -351,6 +351,21 @@ TEST_F(SimShipListTest, SecondaryWeapons)
     EXPECT_EQ(ship(1).getNumBays(), getHull(hull_Roost).getNumBays());
     EXPECT_EQ(ship(1).getNumLaunchers(), 0);
 
+    // A hull with launchers loses only bays that it cannot have.
+    ship(0).setNumBays(3);
+    const int launchers = ship(0).getNumLaunchers();
+    const int ammo = ship(0).getAmmo();
+    useList(0, [&] {
+        press('2');
+        EXPECT_TRUE(shows("Torpedoes:"));
+        press(key_Down);
+        type("1");
+        press(key_Escape);
+    });
+    EXPECT_EQ(ship(0).getNumBays(), 0);
+    EXPECT_EQ(ship(0).getNumLaunchers(), launchers);
+    EXPECT_EQ(ship(0).getAmmo(), ammo);
+
     // A hull without either opens nothing.
     ship(0).setHullType(hull_Barge);
     const std::string before = packSimulation(setup);
