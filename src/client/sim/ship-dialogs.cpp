@@ -76,7 +76,7 @@ void WSimListWithHandler::editId(GSimShip& ship)
 {
     int id = ship.getId();
     while (const std::optional<int> answer =
-               askNumber(translate("Set Id"), translate("Id:"), id, 1, MAX_SIM_SHIPS, STEP)) {
+               askNumber(translate("Set Id"), translate("Id:"), id, 1, GSimState::MAX_SHIP_ID, STEP)) {
         id = *answer;
         const GSimShip* other = setup.findShipById(id);
         if (!other || other == &ship) {
@@ -123,20 +123,21 @@ void WSimListWithHandler::editCrew(GSimShip& ship)
 
 void WSimListWithHandler::editInterceptTarget(GSimShip& ship)
 {
-    editNumber("Set Intercept-Attack Target", "Id:", ship.getInterceptId(), 0, MAX_SIM_SHIPS, STEP, [&](int id) {
-        ship.setInterceptId(id);
-        if (id == 0) {
-            return;
-        }
-        uncloak(ship);
-        const GSimShip* target = setup.findShipById(id);
-        const int owner = target ? target->getOwner() : sim_game_interface->getShipOwner(id);
-        if (owner != 0) {
-            ship.setAggressiveness(owner);
-        } else if (ship.getAggressiveness() == agg_Kill || ship.getAggressiveness() == agg_NoFuel) {
-            ship.setAggressiveness(agg_Passive);
-        }
-    });
+    editNumber("Set Intercept-Attack Target", "Id:", ship.getInterceptId(), 0, GSimState::MAX_SHIP_ID, STEP,
+               [&](int id) {
+                   ship.setInterceptId(id);
+                   if (id == 0) {
+                       return;
+                   }
+                   uncloak(ship);
+                   const GSimShip* target = setup.findShipById(id);
+                   const int owner = target ? target->getOwner() : sim_game_interface->getShipOwner(id);
+                   if (owner != 0) {
+                       ship.setAggressiveness(owner);
+                   } else if (ship.getAggressiveness() == agg_Kill || ship.getAggressiveness() == agg_NoFuel) {
+                       ship.setAggressiveness(agg_Passive);
+                   }
+               });
 }
 
 void WSimListWithHandler::editName(GSimShip& ship)
