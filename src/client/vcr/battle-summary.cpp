@@ -29,8 +29,7 @@ simple_string describeType(const GClassicVcrEntry& entry, int side)
     if (entry.before.isPlanet(side)) {
         return translate("planet");
     }
-    const GHull* hull = findHull(entry.hull[side]);
-    return hull != nullptr ? hull->getShortName() : simple_string(translate("starship"));
+    return getHullShortName(entry.hull[side]);
 }
 
 simple_string describeCondition(const VcrRecord& record, int side)

@@ -11,6 +11,14 @@ simple_string getNameOrUnknown(const GComponent* component)
     return component != nullptr ? component->getName() : simple_string(translate("unknown"));
 }
 
+simple_string getHullNameOrStarship(const GHull* hull, bool short_name)
+{
+    if (hull == nullptr) {
+        return translate("starship");
+    }
+    return short_name ? hull->getShortName() : hull->getName();
+}
+
 } // namespace
 
 int getShownOwner(int owner)
@@ -26,4 +34,14 @@ simple_string getBeamName(int type)
 simple_string getLauncherName(int type)
 {
     return getNameOrUnknown(findTorpLauncher(type));
+}
+
+simple_string getHullName(int hull)
+{
+    return getHullNameOrStarship(findHull(hull), false);
+}
+
+simple_string getHullShortName(int hull)
+{
+    return getHullNameOrStarship(findHull(hull), true);
 }

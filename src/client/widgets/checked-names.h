@@ -10,3 +10,7 @@ int getShownOwner(int owner);
 /// The name in the ship list, or "unknown" for a type that it does not hold.
 simple_string getBeamName(int type);
 simple_string getLauncherName(int type);
+
+/// The hull's names in the ship list, or "starship" for a hull that it does not hold.
+simple_string getHullName(int hull);
+simple_string getHullShortName(int hull);
