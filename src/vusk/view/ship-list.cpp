@@ -224,5 +224,6 @@ void VuskShipList::onBattleChange()
 
 void VuskShipList::getLayoutInfo(UILayoutInfo& info) const
 {
-    info.setSize(12 * font_m_width[font_Normal], 20 * font_line_height[font_Normal], li_GrowV);
+    // Wide enough for a long name with its id.
+    info.setSize(16 * font_m_width[font_Normal], 20 * font_line_height[font_Normal], li_GrowV);
 }
