@@ -72,8 +72,10 @@ void VuskBoxSprite::draw(GfxCanvas& canvas)
     const uint32_t white = getPixel(color_White);
 
     // The corners of the unit's own rectangle.
-    const GfxPoint corners[] = {{x, y + TOP_MARGIN}, {x + w - 2, y + TOP_MARGIN}, {x, y + h - 1}, {x + w - 2, y + h - 1}};
-    const GfxPoint ticks[] = {{x, y + TOP_MARGIN + 1}, {x + w - 1, y + TOP_MARGIN + 1}, {x, y + h - 2}, {x + w - 1, y + h - 2}};
+    const GfxPoint corners[] = {
+        {x, y + TOP_MARGIN}, {x + w - 2, y + TOP_MARGIN}, {x, y + h - 1}, {x + w - 2, y + h - 1}};
+    const GfxPoint ticks[] = {
+        {x, y + TOP_MARGIN + 1}, {x + w - 1, y + TOP_MARGIN + 1}, {x, y + h - 2}, {x + w - 1, y + h - 2}};
     for (int i = 0; i < 4; ++i) {
         canvas.drawHLine(corners[i], 2, white, SOLID_LINE, OPAQUE_ALPHA);
         canvas.drawVLine(ticks[i], 1, white, SOLID_LINE, OPAQUE_ALPHA);
@@ -92,8 +94,8 @@ void VuskBoxSprite::draw(GfxCanvas& canvas)
     const double limit = getDamageLimit(unit.data.player);
     const int inner = w - 2;
     const int filled = std::clamp(static_cast<int>(inner - inner * unit.status.damage / limit), 0, inner);
-    const int health = std::clamp(static_cast<int>(HEALTH_STEPS - HEALTH_STEPS * unit.status.damage / limit), 0,
-                                  HEALTH_STEPS);
+    const int health =
+        std::clamp(static_cast<int>(HEALTH_STEPS - HEALTH_STEPS * unit.status.damage / limit), 0, HEALTH_STEPS);
     canvas.drawBar({x + 1, y + 1, filled, 2}, getPixel(color_RedToGreen + health), 0, GfxFillPattern::SOLID,
                    OPAQUE_ALPHA);
     canvas.drawBar({x + 1 + filled, y + 1, inner - filled, 2}, getPixel(color_Black), 0, GfxFillPattern::SOLID,

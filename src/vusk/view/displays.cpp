@@ -174,8 +174,8 @@ void VuskShipDisplay::draw(GfxCanvas& canvas)
     } else if (data.isPlanet()) {
         condition = strFormat(translate("%d%% shield, %d%% damage"), shield, damage);
     } else {
-        condition = strFormat(translate("%d%% shield, %d%% damage, %d crew"), shield, damage,
-                              static_cast<int>(status.crew));
+        condition =
+            strFormat(translate("%d%% shield, %d%% damage, %d crew"), shield, damage, static_cast<int>(status.crew));
     }
     drawDisplayText(canvas, r, y, font_Normal, color_White, condition);
     y += line;

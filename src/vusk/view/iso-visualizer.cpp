@@ -31,8 +31,8 @@ int getGoalDirection(const VuskProjection& own, const VuskProjection& goal)
         return 0;
     }
     const double angle = std::atan2(goal.y - own.y, goal.x - own.x);
-    return static_cast<int>(NUM_SHIP_HEADINGS + NUM_SHIP_HEADINGS * angle / (2 * std::numbers::pi) + 0.5) %
-           NUM_SHIP_HEADINGS;
+    return static_cast<int>(NUM_SHIP_HEADINGS + NUM_SHIP_HEADINGS * angle / (2 * std::numbers::pi) + 0.5)
+           % NUM_SHIP_HEADINGS;
 }
 
 } // namespace
@@ -68,8 +68,8 @@ void VuskIsoShipSprite::tick()
     if (!ship.data.isPlanet()) {
         const VuskShip* target = ship.fleet->enemy;
         const VuskPoint own_position = ship.getPosition();
-        const VuskProjection goal = target != nullptr ? visualizer.project(target->getPosition())
-                                                      : visualizer.project(0, 0, own_position.z);
+        const VuskProjection goal =
+            target != nullptr ? visualizer.project(target->getPosition()) : visualizer.project(0, 0, own_position.z);
         const int old_heading = heading;
         turn(getGoalDirection(own, goal));
         if (heading != old_heading) {

@@ -29,7 +29,7 @@ public:
             UIButton& button;
             void (VuskPlayWidget::*handler)();
         } wiring[] = {
-            {to_start, &VuskPlayWidget::goToStart}, {back, &VuskPlayWidget::goBack},
+            {to_start, &VuskPlayWidget::goToStart},    {back, &VuskPlayWidget::goBack},
             {play_pause, &VuskPlayWidget::togglePlay}, {forward, &VuskPlayWidget::goForward},
             {to_end, &VuskPlayWidget::goToEnd},
         };
@@ -84,10 +84,7 @@ public:
 
     bool handleEvent(const UIEvent&, bool) override { return false; }
 
-    void getLayoutInfo(UILayoutInfo& info) const override
-    {
-        info.setSize(DIVIDER_WIDTH, DIVIDER_WIDTH, li_GrowV);
-    }
+    void getLayoutInfo(UILayoutInfo& info) const override { info.setSize(DIVIDER_WIDTH, DIVIDER_WIDTH, li_GrowV); }
 };
 
 } // namespace

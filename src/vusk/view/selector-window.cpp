@@ -13,7 +13,7 @@
 namespace {
 
 constexpr UIKeyTranslator::Entry KEYS[] = {
-    {key_Up, vcrcmd_Previous, false},       {key_Down, vcrcmd_Next, false}, {key_WheelDown, vcrcmd_Next, false},
+    {key_Up, vcrcmd_Previous, false},      {key_Down, vcrcmd_Next, false}, {key_WheelDown, vcrcmd_Next, false},
     {key_WheelUp, vcrcmd_Previous, false}, {key_Quit, cm_Cancel, false},
 };
 

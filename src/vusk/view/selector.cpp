@@ -40,8 +40,8 @@ simple_string summarize(GVuskVcrDatabase& db, int current, int max_lines)
                                              "%d:%02d\n"),
                                    current + 1, db.getNumBattles(), header.num_ships, header.num_fleets, header.x,
                                    header.y, header.time / TICKS_PER_MINUTE, header.time % TICKS_PER_MINUTE);
-    const int shown = std::min<int64_t>({header.num_ships, int64_t{max_lines} - SUMMARY_LINES,
-                                         static_cast<int64_t>(entry.battle.ships.size())});
+    const int shown = std::min<int64_t>(
+        {header.num_ships, int64_t{max_lines} - SUMMARY_LINES, static_cast<int64_t>(entry.battle.ships.size())});
     for (int i = 0; i < shown; ++i) {
         const VuskShipRecord& unit = entry.battle.ships[i]->data;
         text += strFormat(unit.isPlanet() ? translate("%s planet %d: %s\n") : translate("%s ship %d: %s\n"),
