@@ -3,14 +3,15 @@
 #include "util/math.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
-/// Rounds as roundToInt does, from a double, but wide enough for the way between any two points.
+/// Rounds exactly as roundToInt does, from a double, but wide enough for the way between any two points. That is
+/// not quite std::llround: a double just below a half can round up when 0.5 is added.
 int64_t roundOffset(long double value)
 {
-    return std::llround(static_cast<double>(value));
+    const double x = static_cast<double>(value);
+    return x < 0 ? -static_cast<int64_t>(0.5 - x) : static_cast<int64_t>(x + 0.5);
 }
 
 int32_t approachCoordinate(int64_t from, int64_t target, long double distance, long double remaining)
@@ -25,13 +26,6 @@ long double computeDistance(const VuskPoint& a, const VuskPoint& b)
     const long double dx = int64_t{a.x} - b.x;
     const long double dy = int64_t{a.y} - b.y;
     return std::sqrt(dx * dx + dy * dy);
-}
-
-bool isInRange(const VuskPoint& a, const VuskPoint& b, int32_t range)
-{
-    const int64_t dx = std::abs(int64_t{a.x} - b.x);
-    const int64_t dy = std::abs(int64_t{a.y} - b.y);
-    return dx <= range && dy <= range && dx * dx + dy * dy <= int64_t{range} * range;
 }
 
 VuskPoint approachPoint(const VuskPoint& from, const VuskPoint& target, long double distance, long double remaining)

@@ -4,12 +4,14 @@
 #include "support/base/internal-error.h"
 #include "support/game/scoped-game.h"
 #include "support/vusk/battles.h"
+#include "util/math.h"
 #include "vusk/formulas.h"
 #include "vusk/status-token.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -61,6 +63,17 @@ TEST(FleetGeometry, RangesAndDistancesSpanTheWholeMap)
     object.speed = 1000;
     EXPECT_EQ(moveTowards(object, {INT32_MAX, 0, 0}), INT32_MAX);
     EXPECT_EQ(object.x, INT32_MIN + 1000);
+}
+
+TEST(FleetGeometry, StepsRoundAsRoundToIntDoes)
+{
+    // Adding 0.5 to the double just below a half gives 1.0, where std::lround would give 0.
+    const double below_half = std::nextafter(0.5, 0.0);
+    for (const double offset : {below_half, -below_half, 2.5, -2.5, 0.25, -7.75}) {
+        const VuskPoint step = approachPoint({1, 0, 0}, {0, 0, 0}, 1, offset);
+        EXPECT_EQ(step.x, roundToInt(offset)) << offset;
+    }
+    EXPECT_EQ(roundToInt(below_half), 1);
 }
 
 TEST_F(FleetCombat, BuildingChecksItsCallers)
