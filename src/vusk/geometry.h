@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 
 /// A place in a fleet battle, in map units. The height `z` is for the eye: no distance includes it.
 struct VuskPoint {
@@ -14,7 +15,13 @@ struct VuskPoint {
 long double computeDistance(const VuskPoint& a, const VuskPoint& b);
 
 /// Whether the distance is at most `range`. Nothing is within a negative range.
-bool isInRange(const VuskPoint& a, const VuskPoint& b, int32_t range);
+inline bool isInRange(const VuskPoint& a, const VuskPoint& b, int32_t range)
+{
+    // Inline, because fighter duels ask it for every pair of rival fighters in every tick.
+    const int64_t dx = std::abs(int64_t{a.x} - b.x);
+    const int64_t dy = std::abs(int64_t{a.y} - b.y);
+    return dx <= range && dy <= range && dx * dx + dy * dy <= int64_t{range} * range;
+}
 
 /// The place on the line from `target` to `from`, which are `distance` apart, that is `remaining` away from `target`.
 VuskPoint approachPoint(const VuskPoint& from, const VuskPoint& target, long double distance, long double remaining);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -24,11 +25,14 @@ int64_t getKillOdds(const VuskObject& fighter)
     return std::clamp(fighter.owner->status.fighter_kill_odds, -LIMIT, LIMIT);
 }
 
-/// Fighters only duel when one attacks the base of the other.
-bool areRivals(const VuskObject& x, const VuskObject& y)
-{
-    return x.ene == y.owner || y.ene == x.owner;
-}
+/// A fighter of the other side in an intercept, as far as the search for a duel needs it. Fighters only duel when one
+/// attacks the base of the other.
+struct Rival {
+    VuskObject* fighter;
+    VuskPoint position;
+    const VuskShip* owner;
+    const VuskShip* ene;
+};
 
 /// The first of the heaviest living units with bays, or null.
 VuskShip* findHeaviestCarrier(std::span<const std::unique_ptr<VuskShip>> ships)
@@ -79,12 +83,23 @@ void VuskBattle::interceptFighters(VuskPlayer& a, VuskPlayer& b)
     if (config.FighterKillOdds(a.number) == 0 && config.FighterKillOdds(b.number) == 0) {
         return;
     }
+    // Every pair of fighters is looked at, so the other side's stand packed in a row. Only a duel that ends the
+    // intercept changes them.
+    static std::vector<Rival> rivals;
+    rivals.clear();
+    for (VuskObject& y : b.objects) {
+        if (y.kind == vo_Fighter) {
+            rivals.push_back({&y, y, y.owner, y.ene});
+        }
+    }
     for (VuskObject& x : a.objects) {
         if (x.kind != vo_Fighter) {
             continue;
         }
-        for (VuskObject& y : b.objects) {
-            if (y.kind == vo_Fighter && areRivals(x, y) && fighterDuel(x, y)) {
+        for (const Rival& y : rivals) {
+            // Most rivals are far apart, and testing that first spares a call for each of them.
+            const bool are_rivals = x.ene == y.owner || y.ene == x.owner;
+            if (are_rivals && isInRange(x, y.position, DUEL_RANGE) && fighterDuel(x, *y.fighter)) {
                 return;
             }
         }
