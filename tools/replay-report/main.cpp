@@ -1,4 +1,5 @@
-// replay-report GAMEDIR FILE: plays every battle of a recording in a game's folder, and prints how each one ends.
+// replay-report [--fast-forward] GAMEDIR FILE: plays every battle of a recording in a game's folder, and prints how
+// each one ends. With --fast-forward, classic battles skip their approach; the lines must stay the same.
 
 #include "game/directories.h"
 #include "game/game-hooks.h"
@@ -18,6 +19,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -40,8 +42,13 @@ void printUnit(const VuskShip& unit)
 
 class Reporter : public GVcrDatabaseVisitor {
 public:
+    explicit Reporter(bool fast_forward) : fast_forward(fast_forward) {}
+
     void visitClassic(GClassicVcrDatabase& database) override;
     void visitVusk(GVuskVcrDatabase& database) override;
+
+private:
+    bool fast_forward;
 };
 
 void Reporter::visitClassic(GClassicVcrDatabase& database)
@@ -53,6 +60,9 @@ void Reporter::visitClassic(GClassicVcrDatabase& database)
     for (int n = 0; n < database.getNumBattles(); ++n) {
         GClassicVcrEntry& entry = database.getBattle(n);
         player->initBattle(entry.before);
+        if (fast_forward) {
+            player->playFastForward();
+        }
         while (player->playCycle()) {
         }
         entry.setResult(*player);
@@ -80,13 +90,13 @@ void Reporter::visitVusk(GVuskVcrDatabase& database)
     }
 }
 
-void report(const simple_string& folder, const simple_string& file_name)
+void report(const simple_string& folder, const simple_string& file_name, bool fast_forward)
 {
     const GameHookTables tables(startup_hooks, vusk_config_hooks);
     tables.raise(hook_Start);
     loadGame(folder, folder, tables);
 
-    Reporter reporter;
+    Reporter reporter(fast_forward);
     openVcrDatabase(*game_directory->openFile(file_name, om_Read))->accept(reporter);
 }
 
@@ -94,12 +104,13 @@ void report(const simple_string& folder, const simple_string& file_name)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fputs("usage: replay-report GAMEDIR FILE\n", stderr);
+    const bool fast_forward = argc == 4 && std::strcmp(argv[1], "--fast-forward") == 0;
+    if (argc != 3 && !fast_forward) {
+        std::fputs("usage: replay-report [--fast-forward] GAMEDIR FILE\n", stderr);
         return EXIT_FAILURE;
     }
     try {
-        report(fromHostName(argv[1]), fromHostName(argv[2]));
+        report(fromHostName(argv[argc - 2]), fromHostName(argv[argc - 1]), fast_forward);
     } catch (const std::exception& exception) {
         std::fprintf(stderr, "replay-report: %s\n", describeException(exception).c_str());
         return EXIT_FAILURE;
