@@ -109,6 +109,14 @@ void limitDamagedWeapons(VcrRecord& record, int side, const GSimShip& ship, cons
 void clearMissingWeapons(VcrRecord& record, int side)
 {
     VcrObject& object = record.object[side];
+    // The setters take a count without a type. Such weapons cannot fire, and the players would stop at their first
+    // shot.
+    if (object.torpedo_type == 0) {
+        record.launchers[side] = 0;
+    }
+    if (object.beam_type == 0) {
+        object.beam_count = 0;
+    }
     if (record.launchers[side] == 0) {
         record.torpedoes[side] = 0;
         object.torpedo_type = 0;

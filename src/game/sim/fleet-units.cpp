@@ -26,6 +26,12 @@ int16_t toField(int64_t value, int max = INT16_MAX)
     return static_cast<int16_t>(std::clamp<int64_t>(value, 0, max));
 }
 
+/// The setters take a count with any type. Only a type of the ship list can be played, so weapons of another are none.
+int16_t toWeaponCount(int64_t count, int type, int num_types, int max)
+{
+    return type > 0 && type <= num_types ? toField(count, max) : 0;
+}
+
 FleetWorkItem startItem(GSimObject& unit)
 {
     FleetWorkItem item;
@@ -93,14 +99,14 @@ FleetWorkItem buildFleetShipItem(GSimShip& ship)
     record.mass = toField(getCombatMass(ship));
 
     record.beam_type = toField(ship.getBeamType());
-    record.num_beams = toField(ship.getNumBeams(), VUSK_MAX_BEAMS);
+    record.num_beams = toWeaponCount(ship.getNumBeams(), ship.getBeamType(), NUM_BEAMS, VUSK_MAX_BEAMS);
     record.torpedo_type = toField(ship.getTorpedoType());
-    record.num_launchers = toField(ship.getNumLaunchers(), VUSK_MAX_LAUNCHERS);
+    record.num_launchers = toWeaponCount(ship.getNumLaunchers(), ship.getTorpedoType(), NUM_TORPS, VUSK_MAX_LAUNCHERS);
     if (ship.getNumBays() != 0) {
         record.num_bays = toField(ship.getNumBays() + ship.getExtraBays(), VUSK_MAX_BAYS);
     }
     if (ship.getFriendlyCode() != "NTP") {
-        (record.num_launchers != 0 ? record.num_torpedoes : record.num_fighters) = toField(ship.getAmmo());
+        (ship.getNumLaunchers() != 0 ? record.num_torpedoes : record.num_fighters) = toField(ship.getAmmo());
     }
 
     completeRecord(record);

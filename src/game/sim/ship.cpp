@@ -60,7 +60,8 @@ int64_t GSimShip::getExtraBays() const
 
 int64_t GSimShip::getEngineShieldMass(int64_t rate) const
 {
-    return rate * getEngine(engine_type).getCost().get(el_Money) / 100;
+    // Without a bonus the engine is not looked at, so that any engine type will do.
+    return rate != 0 ? rate * getEngine(engine_type).getCost().get(el_Money) / 100 : 0;
 }
 
 bool GSimShip::isMatchingShipList() const

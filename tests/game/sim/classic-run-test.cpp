@@ -339,3 +339,18 @@ TEST_F(SimResult, EachKindOfUnitHasItsOwnFigures)
     after.removePlanet();
     EXPECT_INTERNAL_ERROR(result.addResult(state, after, info), "old_state.hasPlanet() == new_state.hasPlanet()");
 }
+
+TEST_F(SimClassicRun, WeaponsWithoutATypeAndAnUnknownEngineDoNotStopARun)
+{
+    for (int mode = 0; mode < NUM_SIM_MODES; ++mode) {
+        GSimState setup;
+        GSimShip& unarmed = addSimShip(setup, 1, 3, hull_Lancer);
+        unarmed.setBeamType(0);
+        unarmed.setTorpedoType(0);
+        unarmed.setEngineType(0);
+        addSimShip(setup, 2, 6, hull_Lancer).setAggressiveness(agg_Passive);
+        simulate(setup, makeSimOptions(static_cast<GSimMode>(mode)));
+        EXPECT_EQ(setup.getShip(1).getDamage(), 0) << mode;
+        EXPECT_EQ(setup.getShip(1).getOwner(), 6) << mode;
+    }
+}
