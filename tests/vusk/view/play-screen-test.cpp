@@ -218,7 +218,8 @@ TEST_F(FleetPlaybackTest, ShipListAndInformationBoxes)
         EXPECT_EQ(view.getShipDisplay(1)->getShip(), 4);
         press('2');
         EXPECT_EQ(view.getShipDisplay(1)->getShip(), 1);
-        EXPECT_TRUE(shows("a Pellam starship")); // The custom ship's hull is in no ship list.
+        EXPECT_TRUE(shows("Distance:      0 m")); // Paused, with both units in one fleet.
+        EXPECT_TRUE(shows("a Pellam starship"));  // The custom ship's hull is in no ship list.
 
         press(key_Tab);
         EXPECT_EQ(view.getShipDisplay(1)->getShip(), 1);
