@@ -1,6 +1,7 @@
 #include "client/vcr/selector.h"
 
 #include "client/dialogs/combat-overview.h"
+#include "client/vcr/battle-check.h"
 #include "client/vcr/battle-summary.h"
 #include "client/vcr/commands.h"
 #include "client/vcr/play-window.h"
@@ -41,13 +42,6 @@ constexpr int RESULT_Y = 195;
 constexpr int BUTTON_SIZE = 25;
 constexpr int UNIT_BUTTON_Y = 35; ///< From the top of its side.
 constexpr int LIST_BUTTON_WIDTH = 40;
-
-constexpr const char* UNKNOWN_FEATURE =
-    "This battle can not be played. The recording uses a feature not yet implemented in this VCR player.";
-constexpr const char* BAD_RECORD =
-    "This battle can not be played. Most likely, you do not have the correct configuration file and/or shiplist to "
-    "play it. This error could also be caused by transmission errors or (heavens!) bugs in this program or in the "
-    "Host.";
 
 /// A battle would wait for ever for shots that no longer exist.
 void forgetLeftoverShots()
@@ -111,13 +105,8 @@ void WVcrSelector::chooseFromList()
 
 const char* WVcrSelector::preparePlayer()
 {
-    player = database.createPlayer();
-    player->setVisualizer(new VcrNullVisualizer);
-    if (!player->setCapabilities(database.getCapabilities())) {
-        return UNKNOWN_FEATURE;
-    }
-    VcrRecord repaired = entry->before;
-    return player->checkRecord(repaired) ? BAD_RECORD : nullptr;
+    player = createQuietPlayer(database);
+    return findPlayProblem(*player, database, *entry);
 }
 
 void WVcrSelector::checkBattle()

@@ -46,6 +46,7 @@ private:
     const int first;
     const int last;
     int flags;
-    int pressed = 0; ///< The player under the held mouse button, or 0.
+    int pressed = 0;     ///< The player under the held mouse button, or 0.
+    Positions positions; ///< Where the last drawing put the names; the mouse goes by them.
     PlayerSet highlight;
 };
