@@ -105,6 +105,8 @@ void WVcrSelector::chooseFromList()
 
 const char* WVcrSelector::preparePlayer()
 {
+    // The old player must go first: its end would take the new one's visualizer with it.
+    player = nullptr;
     player = createQuietPlayer(database);
     return findPlayProblem(*player, database, *entry);
 }

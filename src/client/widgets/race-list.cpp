@@ -105,7 +105,8 @@ void WRaceList::getLayoutInfo(UILayoutInfo& info) const
     if (first > last) {
         return;
     }
-    const GfxRect& end = layoutNames(width).at(last);
+    const Positions layout = layoutNames(width);
+    const GfxRect& end = layout.at(last);
     if (hasFlag(rl_Wrap)) {
         info.setSize(width, end.getBottom());
     } else {
