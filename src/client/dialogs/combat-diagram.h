@@ -52,6 +52,11 @@ public:
 
     simple_string getUnitName(int node) const;
 
+    /// The middle of a unit's row.
+    int getRowY(int node) const;
+
+    const CombatUnitNodes& getUnits() const { return units; }
+
     /// A standard colour; for owners outside the slots, that of the last one.
     uint32_t getPlayerColor(int player) const;
 
@@ -69,7 +74,6 @@ private:
         int plot_width;
     };
     Geometry getGeometry() const;
-    int getRowY(int node) const;
     int getBattleX(int battle) const;
     int findBattleAt(int x, int y) const;
     simple_string getSideName(int battle, int side) const;

@@ -18,8 +18,19 @@ constexpr GfxRect CONTROL_AREA(0, 240, 640, 240);
 struct Moment {
     std::string state;
     std::string texts;
-    PixelRows panels;
+    std::vector<uint32_t> panels;
 };
+
+std::vector<uint32_t> readColors(const GfxSurface& surface, const GfxRect& area)
+{
+    std::vector<uint32_t> colors;
+    for (int y = area.y; y < area.getBottom(); ++y) {
+        for (int x = area.x; x < area.getRight(); ++x) {
+            colors.push_back(readRgb(surface, x, y));
+        }
+    }
+    return colors;
+}
 
 class PlayWindowTest : public DemoGameTest {
 protected:
@@ -37,7 +48,7 @@ protected:
         showWindow(window, [&] { script(window); });
     }
 
-    Moment capture() { return {describeBattleState(*player), readScreen(), readPixels(getScreen(), CONTROL_AREA)}; }
+    Moment capture() { return {describeBattleState(*player), readScreen(), readColors(getScreen(), CONTROL_AREA)}; }
 
     void expectSameMoment(const Moment& expected, const char* what)
     {
