@@ -147,6 +147,19 @@ TEST_F(CombatInfoTest, TabShowsTheOtherSide)
     });
 }
 
+TEST_F(CombatInfoTest, HelpKeyShowsItsPage)
+{
+    GClassicVcrDatabase db(vcrtype_Host);
+    db.addBattle(makeDuel());
+    inspect(db, 0, 0, [&] {
+        press('h');
+        EXPECT_TRUE(shows("A recording tells less than you might wish"));
+        snapshot("help-vcrinfo-32");
+        press(key_Escape);
+        EXPECT_EQ(getTitle(), "Combat Information");
+    });
+}
+
 TEST_F(CombatInfoTest, HullListWithoutAFittingHull)
 {
     GClassicVcrDatabase db(vcrtype_Host);
