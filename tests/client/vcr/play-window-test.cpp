@@ -8,11 +8,13 @@
 #include "support/screens/demo-game.h"
 #include "ui/keys.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
 
-constexpr GfxRect CONTROL_AREA(0, 240, 640, 240);
+/// Below the arena and above the buttons, which show the focus that the last key has moved.
+constexpr GfxRect CONTROL_AREA(0, 240, 640, 200);
 
 /// What a moment of the playback looks like: the player's state, every text, and the panels below the arena.
 struct Moment {
@@ -55,7 +57,12 @@ protected:
         const Moment now = capture();
         EXPECT_EQ(now.state, expected.state) << what;
         EXPECT_EQ(now.texts, expected.texts) << what;
-        EXPECT_TRUE(now.panels == expected.panels) << what;
+        const auto differs = std::mismatch(now.panels.begin(), now.panels.end(), expected.panels.begin());
+        if (differs.first != now.panels.end()) {
+            const auto index = differs.first - now.panels.begin();
+            ADD_FAILURE() << what << ": the panels differ first at (" << index % CONTROL_AREA.w << ", "
+                          << CONTROL_AREA.y + index / CONTROL_AREA.w << ")";
+        }
     }
 
     /// The outcome that a player gives without any screen.
