@@ -17,6 +17,7 @@ constexpr int LIST_WIDTH = 40;      ///< In "m"s.
 constexpr int MAX_COLUMN_WIDTH = 7; ///< In "m"s.
 constexpr int SHARE_PAD = 10;
 constexpr char WIDEST_SHARE[] = "999x (100.0%)";
+constexpr int TITLE_GAP = 3; ///< Keeps cut titles apart.
 
 int countPlayers(PlayerSet players)
 {
@@ -71,7 +72,7 @@ void WSimClassResultList::drawContent(GfxCanvas& canvas)
     int x = extent.x + first_width;
     for (int player = 1; player <= NUM_OWNERS; ++player) {
         if (players.contains(player)) {
-            outTextFitted(ctx, x, extent.y, column_width, race_names.getAdjectiveName(player));
+            outTextFitted(ctx, x, extent.y, std::max(column_width - TITLE_GAP, 1), race_names.getAdjectiveName(player));
             x += column_width;
         }
     }

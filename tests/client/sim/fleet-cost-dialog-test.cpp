@@ -173,3 +173,21 @@ TEST_F(FleetCostDialogTest, CancelKeepsTheOptions)
 }
 
 } // namespace
+
+TEST_F(FleetCostDialogTest, ShowsAFullSetUp)
+{
+    GSimState setup = makePricedFleet();
+    for (int id = 4; id <= 25; ++id) {
+        addSimShip(setup, id, 2, id % 2 == 0 ? hull_GreatAviary : hull_Colossus);
+    }
+    compare(setup, [&] {
+        EXPECT_FALSE(shows("Starbase"));
+        snapshot("fleet-cost-full");
+        press(key_End);
+        EXPECT_TRUE(shows("Starbase"));
+        snapshot("fleet-cost-full-end");
+        press('o');
+        snapshot("fleet-cost-options");
+        press(key_Escape);
+    });
+}

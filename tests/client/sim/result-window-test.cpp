@@ -212,3 +212,77 @@ TEST_F(SimResultWindowTest, SaysSoWhenNobodyFights)
 }
 
 } // namespace
+
+using SimulateTest = SimScreenTest;
+
+TEST_F(SimulateTest, FromAnEmptySetUpToTheUnitToEdit)
+{
+    useSimulator([&] {
+        press(key_Insert);
+        press(key_Escape);
+        press(key_Insert);
+        press(key_Escape);
+        press('o');
+        answer("Set Owner", "2");
+        ASSERT_EQ(sim_setup.getNumShips(), 2);
+
+        press(key_Enter);
+        EXPECT_TRUE(shows("1 simulation"));
+        press(key_Space);
+        EXPECT_TRUE(shows("2 simulations"));
+        press('s');
+        settle();
+        EXPECT_TRUE(shows("110 simulations"));
+
+        press(key_Enter);
+        EXPECT_EQ(getTitle(), "Visual Combat Recorder");
+        press(key_Escape);
+
+        press(key_Right);
+        press(key_Down);
+        press('e');
+        EXPECT_EQ(getTitle(), "Battle Simulator");
+
+        // The second ship is the current one, so it goes.
+        press(key_Delete);
+        ASSERT_EQ(sim_setup.getNumShips(), 1);
+        EXPECT_EQ(sim_setup.getShip(0).getId(), 1);
+    });
+}
+
+TEST_F(SimulateTest, PlaysAFleetSample)
+{
+    addSimShip(sim_setup, 1, 1, hull_Lancer);
+    addSimShip(sim_setup, 2, 2, hull_Lancer);
+    sim_options = makeSimOptions(sm_Vusk);
+    useSimulator([&] {
+        press(key_Enter);
+        EXPECT_TRUE(shows("1 simulation"));
+        press(key_Enter);
+        acknowledge("Simulation Results", "fleet battles");
+        press(key_Escape);
+    });
+}
+
+TEST_F(SimResultWindowTest, ShowsAFullSetUp)
+{
+    // Every player with a share of 25 ships, of every kind, and a planet with a starbase.
+    constexpr int HULLS[] = {hull_Lancer, hull_Aviary, hull_Bastion, hull_Skiff, hull_GreatAviary};
+    sim_setup = GSimState();
+    for (int id = 1; id <= 25; ++id) {
+        addSimShip(sim_setup, id, (id - 1) % NUM_OWNERS + 1, HULLS[id % std::size(HULLS)]);
+    }
+    addSimPlanet(sim_setup, 5, 120, 8);
+    showResults([&](WSimResultWindow& window) {
+        runSeries([&] { press('s'); });
+        EXPECT_EQ(window.getResult().num_runs, 110);
+        // Each player has a column, in which a long name is cut; the share fits before them.
+        EXPECT_TRUE(shows("110 (100.0%) - - - - - - - - - - - 1"));
+        EXPECT_TRUE(shows("Alien"));
+        snapshot("sim-results-full");
+        openDetails();
+        press(key_End);
+        EXPECT_TRUE(shows("Defense Lost:"));
+        snapshot("sim-results-full-planet");
+    });
+}
