@@ -14,10 +14,10 @@
 #include "ui/widgets/busy-widget.h"
 #include "ui/widgets/focus-iterator.h"
 #include "ui/widgets/frame-group.h"
-#include "ui/widgets/message-box.h"
 #include "ui/widgets/scrollbar.h"
 #include "util/translate.h"
 #include "vusk/database.h"
+#include "vusk/view/play-screen.h"
 
 namespace {
 
@@ -39,13 +39,15 @@ bool hasPressedKey()
     return event.type == ev_Key && getKeyClass(event.key) == kc_Ordinary;
 }
 
-/// Shows the battles of a run.
+/// Shows the battles of a run: those of classic combat to choose from, the one fleet battle at once.
 class SimVcrVisitor : public GVcrDatabaseVisitor {
 public:
     void visitClassic(GClassicVcrDatabase& database) override { showSampleBattles(database); }
-    void visitVusk(GVuskVcrDatabase&) override
+    void visitVusk(GVuskVcrDatabase& database) override
     {
-        showMessageBox(translate("This program cannot show fleet battles yet."), translate("Simulation Results"));
+        if (database.getNumBattles() != 0) {
+            playVuskBattle(database.getBattle(0));
+        }
     }
 };
 

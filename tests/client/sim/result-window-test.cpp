@@ -259,7 +259,11 @@ TEST_F(SimulateTest, PlaysAFleetSample)
         press(key_Enter);
         EXPECT_TRUE(shows("1 simulation"));
         press(key_Enter);
-        acknowledge("Simulation Results", "fleet battles");
+        EXPECT_TRUE(shows("0:00"));
+        EXPECT_TRUE(shows("1 Racial 2 unit"));
+        snapshot("sim-fleet-sample");
+        press(key_Escape);
+        EXPECT_EQ(getTitle(), "Simulation Results");
         press(key_Escape);
     });
 }
