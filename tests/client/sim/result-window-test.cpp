@@ -88,7 +88,8 @@ TEST_F(SimResultWindowTest, CountsRunsNotWeightsUnderSeedControl)
     const struct {
         GSimBalancingMode balancing;
         int series;
-    } cases[] = {{bm_None, 220}, {bm_360kt, 440}};
+        bool shows_runs; ///< An outcome shows its number of runs only while every run weighs the same.
+    } cases[] = {{bm_None, 220, true}, {bm_360kt, 440, false}};
     for (const auto& c : cases) {
         sim_options.only_one_battle = true;
         sim_options.seed_control = true;
@@ -96,6 +97,8 @@ TEST_F(SimResultWindowTest, CountsRunsNotWeightsUnderSeedControl)
         showResults([&](WSimResultWindow& window) {
             runSeries([&] { press('s'); });
             EXPECT_EQ(window.getResult().num_runs, c.series);
+            const std::string totals = readScreen();
+            EXPECT_EQ(totals.find("%)") != std::string::npos, c.shows_runs) << totals;
             openDetails();
             EXPECT_TRUE(shows("Fought: " + std::to_string(c.series) + " (100.0%)")) << readScreen();
         });
