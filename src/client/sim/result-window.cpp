@@ -21,9 +21,8 @@
 
 namespace {
 
-// The pages are told apart by their ids.
-constexpr int page_Totals = 1000;
-constexpr int page_Details = 1001;
+/// The ids of the pages, in the order in which Left and Right go through them.
+enum ResultPage { page_Totals = 1000, page_Details = 1001 };
 
 /// While runs go on, the counters are brought up to date after this many ticks.
 constexpr int REFRESH_TICKS = 25;
