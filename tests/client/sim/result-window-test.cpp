@@ -3,6 +3,8 @@
 #include "game/sim/options.h"
 #include "game/sim/state.h"
 #include "support/screens/sim-screen-test.h"
+#include "support/vcr/recordings.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -292,4 +294,51 @@ TEST_F(SimResultWindowTest, ShowsAFullSetUp)
         EXPECT_TRUE(shows("Defense Lost:"));
         snapshot("sim-results-full-planet");
     });
+}
+
+TEST_F(SimulateTest, LeavesTheClassicSelectorAsOnAFreshStart)
+{
+    constexpr int NUM_BATTLES = 8;
+    // The entries keep the outcomes that the page has found, so each showing gets a fresh copy.
+    const Ptr<GClassicVcrDatabase> recording = RECORDED_GAMES[9].load(game);
+    const Ptr<GClassicVcrDatabase> copy = RECORDED_GAMES[9].load(game);
+    addSimShip(sim_setup, 1, 1, 1);
+    addSimShip(sim_setup, 2, 2, 1);
+    sim_options = makeSimOptions(sm_Dravn4);
+
+    // The page of each battle, once its outcome is known.
+    const auto readBattles = [&] {
+        std::vector<std::string> pages;
+        for (int i = 0; i < NUM_BATTLES; ++i) {
+            settle();
+            pages.push_back(readScreen());
+            press(key_Down);
+        }
+        return pages;
+    };
+    std::vector<std::string> fresh;
+    play([&] { showSampleBattles(*recording); },
+         [&] {
+             fresh = readBattles();
+             press(key_Escape);
+         });
+
+    // The simulator opens over the page while it computes, and runs a classic mode with the same engine.
+    std::vector<std::string> after_simulation;
+    play([&] { showSampleBattles(*copy); },
+         [&] {
+             idle(2);
+             ASSERT_NE(readScreen(), fresh[0]) << "The outcome should still be open";
+             UIWindow simulator("Battle Simulator");
+             simulator.setExtent(GfxRect(0, 0, 200, 100));
+             ui_root->addWindow(simulator);
+             for (int run = 0; run < 3; ++run) {
+                 GSimState after(sim_setup);
+                 EXPECT_NE(simulate(after, sim_options, run).battles->getNumBattles(), 0);
+             }
+             ui_root->removeWindow(simulator);
+             after_simulation = readBattles();
+             press(key_Escape);
+         });
+    EXPECT_EQ(after_simulation, fresh);
 }
