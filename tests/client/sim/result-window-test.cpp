@@ -132,6 +132,9 @@ TEST_F(SimResultWindowTest, RepeatsUntilAPlainKey)
             press(key);
             EXPECT_FALSE(isPolling()) << key;
         }
+
+        // The window does not answer the quit key either.
+        press(key_Quit);
         EXPECT_EQ(getTitle(), "Simulation Results");
     });
 }
