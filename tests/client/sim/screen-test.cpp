@@ -1,0 +1,294 @@
+#include "client/sim/screen.h"
+
+#include "client/sim/reset.h"
+#include "game/ship-list.h"
+
+#include "game/sim/options.h"
+#include "game/sim/setup-file.h"
+#include "game/sim/state.h"
+#include "support/base/temp-dir.h"
+#include "support/screens/sim-screen-test.h"
+
+#include <functional>
+
+namespace {
+
+class SimScreenWindowTest : public SimScreenTest {
+protected:
+    /// Types a host name into the file chooser on top.
+    void chooseFile(const std::string& title, const std::string& name)
+    {
+        EXPECT_EQ(getTitle(), title);
+        press(km_Alt | 'f');
+        type(files.hostName(name));
+        press(key_Enter);
+    }
+
+    static void addFleet()
+    {
+        addSimShip(sim_setup, 1, 1, hull_Lancer);
+        addSimShip(sim_setup, 2, 2, hull_Roost);
+        addSimShip(sim_setup, 5, 1, hull_Skiff);
+    }
+
+    TempDir files{"setups"};
+};
+
+TEST_F(SimScreenWindowTest, WindowCommands)
+{
+    const struct {
+        const char* name;
+        std::function<void()> script;
+        std::function<bool()> check;
+    } cases[] = {
+        {"planet",
+         [&] {
+             press('p');
+             EXPECT_EQ(getTitle(), "Edit Planet");
+             press(key_Enter);
+             EXPECT_TRUE(shows("Planet #1 (Planet #1)"));
+         },
+         [] { return sim_setup.hasPlanet(); }},
+        {"planet button",
+         [&] {
+             click("(no planet or base)");
+             press('b');
+             answer("Set Starbase Beam Tech", "2");
+             press(key_Enter);
+             EXPECT_TRUE(shows("Planet+SB #1"));
+         },
+         [] { return sim_setup.hasPlanet() && sim_setup.getPlanet().getBaseBeamTech() == 2; }},
+        {"sort",
+         [&] {
+             press('#');
+             press(key_Down);
+             press(key_Enter);
+         },
+         [] { return sim_setup.getShip(1).getId() == 5 && sim_setup.getShip(2).getId() == 2; }},
+        {"options",
+         [&] {
+             press(km_Ctrl | 'o');
+             EXPECT_EQ(getTitle(), "Simulator Options");
+             press('s');
+             press(key_Enter);
+         },
+         [] { return sim_options.seed_control && sim_options.only_one_battle; }},
+        {"clear",
+         [&] {
+             press(km_Ctrl | key_Delete);
+             click("Yes");
+             EXPECT_TRUE(shows("(no planet or base)"));
+         },
+         [] { return sim_setup.getNumUnits() == 0; }},
+        {"remove", [&] { click("Del - Remove"); },
+         [] { return sim_setup.getNumShips() == 2 && sim_setup.getShip(0).getId() == 2; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSimulator();
+        addFleet();
+        useSimulator(c.script);
+        EXPECT_TRUE(c.check());
+    }
+}
+
+TEST_F(SimScreenWindowTest, CancelChangesNothing)
+{
+    const std::function<void()> scripts[] = {
+        [&] {
+            press('p');
+            press('d');
+            answer("Set Defense", "99");
+            press(key_Escape);
+        },
+        [&] {
+            press(km_Ctrl | 'o');
+            press('p');
+            press(key_Escape);
+        },
+        [&] {
+            press(km_Ctrl | key_Delete);
+            click("No");
+        },
+        [&] {
+            press('#');
+            press(key_Escape);
+        },
+        [&] {
+            press(km_Ctrl | 'r');
+            press(key_Escape);
+        },
+        [&] {
+            press(km_Ctrl | 's');
+            press(key_Escape);
+        },
+        [&] {
+            press(km_Ctrl | 'u');
+            press(km_Ctrl | 'w');
+        },
+    };
+    for (const auto& script : scripts) {
+        resetSimulator();
+        addFleet();
+        const std::string before = packSimulation(sim_setup);
+        const int mode = sim_options.mode;
+        useSimulator(script);
+        EXPECT_EQ(packSimulation(sim_setup), before);
+        EXPECT_EQ(sim_options.mode, mode);
+        EXPECT_TRUE(files.list().empty());
+    }
+}
+
+TEST_F(SimScreenWindowTest, SaveAndLoad)
+{
+    addFleet();
+    addSimPlanet(sim_setup, 3, 50, 4).setId(9);
+    sim_setup.getShip(1).setFlags(sim_Deactivated);
+    const std::string saved = packSimulation(sim_setup);
+
+    useSimulator([&] {
+        press(km_Ctrl | 's');
+        chooseFile("Save Simulation", "fleet");
+        // Saving again replaces the file without asking.
+        click("Ctrl-S - Save");
+        chooseFile("Save Simulation", "fleet.zvb");
+        press(km_Ctrl | key_Delete);
+        click("Yes");
+    });
+    EXPECT_EQ(files.list(), std::vector<std::string>{"fleet.zvb"});
+    EXPECT_EQ(sim_setup.getNumUnits(), 0);
+
+    useSimulator([&] {
+        click("Ctrl-R - Load");
+        chooseFile("Load Simulation", "fleet");
+        EXPECT_TRUE(shows("Planet #9 (Planet+SB #9)"));
+        EXPECT_TRUE(shows("disabled"));
+    });
+    EXPECT_EQ(packSimulation(sim_setup), saved);
+}
+
+TEST_F(SimScreenWindowTest, FailedLoadKeepsTheSetup)
+{
+    addFleet();
+    const std::string before = packSimulation(sim_setup);
+    files.write("junk.zvb", "This is no simulation at all, just some text.");
+    useSimulator([&] {
+        press(km_Ctrl | 'r');
+        chooseFile("Load Simulation", "junk");
+        acknowledge("Load Simulation", "Unable to load");
+        press(km_Ctrl | 'r');
+        chooseFile("Load Simulation", "missing");
+        acknowledge("Load Simulation", "Unable to open");
+    });
+    EXPECT_EQ(packSimulation(sim_setup), before);
+}
+
+TEST_F(SimScreenWindowTest, FailedSaveIsReported)
+{
+    addFleet();
+    files.makeFolder("folder.zvb");
+    useSimulator([&] {
+        press(km_Ctrl | 's');
+        chooseFile("Save Simulation", "folder");
+        acknowledge("Save Simulation", "Unable to save");
+    });
+    EXPECT_EQ(files.list(), std::vector<std::string>{"folder.zvb"});
+}
+
+TEST_F(SimScreenWindowTest, StrangeFileWorks)
+{
+    // A hull that the ship list lacks, no engine and an owner that does not exist.
+    GSimState strange;
+    GSimShip& ship = addSimShip(strange, 1, 1, 0);
+    ship.setHullType(500);
+    ship.setEngineType(0);
+    ship.setOwner(99);
+    addSimShip(strange, 2, 2, hull_Lancer);
+    files.write("strange.zvb", packSimulation(strange));
+
+    useSimulator([&] {
+        press(km_Ctrl | 'r');
+        chooseFile("Load Simulation", "strange");
+        acknowledge("Load Simulation", "different ship list");
+        EXPECT_EQ(readRightOf("Type:"), "?");
+        press('c');
+        answer("Set Crew", "77");
+        press('e');
+        answer("Set Engine Type", "4");
+        snapshot("sim-strange-ship");
+
+        press(km_Ctrl | 'c');
+        EXPECT_NE(getTitle(), "Battle Simulator");
+        press(key_Escape);
+
+        press(key_Enter);
+        EXPECT_NE(getTitle(), "Battle Simulator");
+        press(key_Escape);
+    });
+    EXPECT_EQ(sim_setup.getShip(0).getHullType(), 500);
+    EXPECT_EQ(sim_setup.getShip(0).getCrew(), 77);
+    EXPECT_EQ(sim_setup.getShip(0).getEngineType(), 4);
+}
+
+TEST_F(SimScreenWindowTest, SimulateNeedsTwoUnits)
+{
+    addSimShip(sim_setup, 1, 1, hull_Lancer);
+    useSimulator([&] {
+        press(key_Enter);
+        EXPECT_EQ(getTitle(), "Battle Simulator");
+    });
+}
+
+TEST_F(SimScreenWindowTest, Pictures)
+{
+    loadShippedGame("NumExperienceLevels = 4");
+    for (int id = 1; id <= 25; ++id) {
+        // The ninth is a custom ship, which has every weapon dialog.
+        GSimShip& ship = addSimShip(sim_setup, id, id % 3 + 1, id == 9 ? 0 : id * 7 % getNumHulls() + 1);
+        ship.setFriendlyCode("#1a");
+        ship.setRandomFromFriendlyCode();
+    }
+    sim_setup.getShip(3).setFlags(sim_Deactivated);
+    addSimPlanet(sim_setup, 4, 60, 5).setNumBaseTorpedoes(5, 30);
+
+    useSimulator([&] {
+        snapshot("sim-window");
+        press(key_Down, 8);
+        snapshot("sim-window-scrolled");
+        const struct {
+            int key;
+            const char* name;
+        } dialogs[] = {
+            {'1', "sim-primary-weapon"}, {'2', "sim-secondary-weapon"}, {'a', "sim-aggressiveness"},
+            {'t', "sim-hull-type"},      {'e', "sim-engine"},           {'o', "sim-owner"},
+            {'f', "sim-ship-fcode"},     {'b', "sim-ship-abilities"},   {'n', "sim-ship-name"},
+            {'c', "sim-crew"},           {'*', "sim-replicate"},        {km_Ctrl | 'o', "sim-options"},
+            {km_Ctrl | 'r', "sim-load"}, {'#', "sim-sort-menu"},
+        };
+        for (const auto& dialog : dialogs) {
+            press(dialog.key);
+            EXPECT_NE(getTitle(), "Battle Simulator") << dialog.name;
+            snapshot(dialog.name);
+            press(key_Escape);
+        }
+
+        press('p');
+        snapshot("sim-planet-editor");
+        const struct {
+            int key;
+            const char* name;
+        } planet_dialogs[] = {
+            {'w', "sim-torpedoes"},    {'p', "sim-population"},  {'b', "sim-base-beam-tech"},
+            {'f', "sim-planet-fcode"}, {'n', "sim-planet-name"},
+        };
+        for (const auto& dialog : planet_dialogs) {
+            press(dialog.key);
+            EXPECT_NE(getTitle(), "Edit Planet") << dialog.name;
+            snapshot(dialog.name);
+            press(key_Escape);
+        }
+        press(key_Escape);
+    });
+}
+
+} // namespace
