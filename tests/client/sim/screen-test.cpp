@@ -230,11 +230,13 @@ TEST_F(SimScreenWindowTest, StrangeFileWorks)
     EXPECT_EQ(sim_setup.getShip(0).getEngineType(), 4);
 }
 
-TEST_F(SimScreenWindowTest, SimulateNeedsTwoUnits)
+TEST_F(SimScreenWindowTest, SimulateNeedsTwoUnitsAndQuitIsIgnored)
 {
     addSimShip(sim_setup, 1, 1, hull_Lancer);
     useSimulator([&] {
         press(key_Enter);
+        EXPECT_EQ(getTitle(), "Battle Simulator");
+        press(key_Quit);
         EXPECT_EQ(getTitle(), "Battle Simulator");
     });
 }
