@@ -241,6 +241,34 @@ TEST_F(SimScreenWindowTest, SimulateNeedsTwoUnitsAndQuitIsIgnored)
     });
 }
 
+TEST_F(SimScreenWindowTest, EditFromTheResults)
+{
+    addSimShip(sim_setup, 1, 1, hull_Lancer);
+    addSimShip(sim_setup, 2, 2, hull_Lancer);
+    addSimPlanet(sim_setup, 2, 10);
+    useSimulator([&] {
+        press(key_Enter);
+        click("Details");
+        click("2: Ship 2");
+        press('e');
+        EXPECT_EQ(getTitle(), "Battle Simulator");
+        press('c');
+        answer("Set Crew", "3");
+
+        press(key_Enter);
+        click("Details");
+        click("Planet #1 (Planet #1)");
+        press('e');
+        EXPECT_EQ(getTitle(), "Edit Planet");
+        press('b');
+        answer("Set Starbase Beam Tech", "1");
+        press(key_Enter);
+        EXPECT_TRUE(shows("Planet #1 (Planet+SB #1)"));
+    });
+    EXPECT_EQ(sim_setup.getShip(1).getCrew(), 3);
+    EXPECT_EQ(sim_setup.getPlanet().getBaseBeamTech(), 1);
+}
+
 TEST_F(SimScreenWindowTest, Pictures)
 {
     loadShippedGame("NumExperienceLevels = 4");
