@@ -298,6 +298,8 @@ TEST_F(SimScreenWindowTest, Pictures)
         for (const auto& dialog : dialogs) {
             press(dialog.key);
             EXPECT_NE(getTitle(), "Battle Simulator") << dialog.name;
+            // The sort menu unrolls with the ticks.
+            tick(10);
             snapshot(dialog.name);
             press(key_Escape);
         }
