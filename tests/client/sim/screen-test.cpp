@@ -167,6 +167,21 @@ TEST_F(SimScreenWindowTest, SaveAndLoad)
     EXPECT_EQ(packSimulation(sim_setup), saved);
 }
 
+TEST_F(SimScreenWindowTest, LoadingAShorterSetupMovesTheCursor)
+{
+    GSimState one_ship;
+    addSimShip(one_ship, 7, 4, hull_Skiff);
+    files.write("single.zvb", packSimulation(one_ship));
+    addFleet();
+    useSimulator([&] {
+        press(key_Down, 2);
+        press(km_Ctrl | 'r');
+        chooseFile("Load Simulation", "single");
+        EXPECT_EQ(readRightOf("ID:"), "7");
+    });
+    EXPECT_EQ(sim_setup.getNumShips(), 1);
+}
+
 TEST_F(SimScreenWindowTest, FailedLoadKeepsTheSetup)
 {
     addFleet();
