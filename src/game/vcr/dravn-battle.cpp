@@ -2,8 +2,6 @@
 
 #include "game/vcr/engine.h"
 
-#include <limits>
-
 namespace {
 
 constexpr int START_POSITION = 29000;
@@ -25,10 +23,12 @@ bool isAlternativeCombat()
     return config.AllowAlternativeCombat() != 0;
 }
 
-int64_t getFighterKillOdds(int player)
+/// The odds may be any 32-bit numbers, so their products have 128 bits. The quotients fit into 64.
+using KillOdds = __int128;
+
+KillOdds getFighterKillOdds(int player)
 {
-    return std::clamp<int64_t>(config.FighterKillOdds(player), std::numeric_limits<int16_t>::min(),
-                               std::numeric_limits<int16_t>::max());
+    return config.FighterKillOdds(player);
 }
 
 } // namespace
@@ -75,14 +75,15 @@ void DravnBattle::startSide(int side)
 void DravnBattle::setDogfightOdds(DravnVersion version)
 {
     if (version == dv_Dravn2) {
-        kill_odds = getFighterKillOdds(1);
+        kill_odds = config.FighterKillOdds(1);
         kill_share = EVEN_ODDS;
         return;
     }
-    const int64_t left = getFighterKillOdds(record.object[0].owner);
-    const int64_t right = getFighterKillOdds(record.object[1].owner);
-    kill_odds = ((100 - left) * right + (100 - right) * left) / 100;
-    kill_share = kill_odds != 0 ? (100 - right) * left / kill_odds : EVEN_ODDS;
+    const KillOdds left = getFighterKillOdds(record.object[0].owner);
+    const KillOdds right = getFighterKillOdds(record.object[1].owner);
+    const KillOdds odds = ((100 - left) * right + (100 - right) * left) / 100;
+    kill_odds = static_cast<int64_t>(odds);
+    kill_share = odds != 0 ? static_cast<int64_t>((100 - right) * left / odds) : EVEN_ODDS;
 }
 
 bool DravnBattle::canFight(int side) const
