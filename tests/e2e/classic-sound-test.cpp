@@ -1,0 +1,145 @@
+// The sound of a classic battle, as the program itself plays it, into a file instead of a speaker.
+
+#include "support/base/child-process.h"
+#include "support/base/paths.h"
+#include "support/base/temp-dir.h"
+#include "support/base/virtual-display.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+namespace {
+
+// The layout of a classic recording: a count, then records of this size.
+constexpr size_t COUNT_SIZE = 2;
+constexpr size_t RECORD_SIZE = 100;
+constexpr size_t MASS_AT = 8;
+constexpr size_t OBJECT_AT = 12;
+constexpr size_t OBJECT_SIZE = 42;
+constexpr size_t SHIELD_AT = 96;
+constexpr size_t BEAM_COUNT_AT = 32; ///< Within an object.
+
+bool hasXvfb()
+{
+    return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
+
+/// Exchanges the sides of a record, so that the unit on the right comes to stand on the left.
+void swapSides(std::string& record)
+{
+    const auto swapRanges = [&](size_t first, size_t second, size_t size) {
+        for (size_t i = 0; i < size; ++i) {
+            std::swap(record[first + i], record[second + i]);
+        }
+    };
+    swapRanges(MASS_AT, MASS_AT + 2, 2);
+    swapRanges(OBJECT_AT, OBJECT_AT + OBJECT_SIZE, OBJECT_SIZE);
+    swapRanges(SHIELD_AT, SHIELD_AT + 2, 2);
+}
+
+/// The demo battle in which only one ship fires (the other is a passive freighter), with the armed ship on the left.
+std::string makeOneSidedRecording()
+{
+    const std::string demo = readHostFile(shippedPath("demo/vcr1.dat"));
+    for (size_t at = COUNT_SIZE; at + RECORD_SIZE <= demo.size(); at += RECORD_SIZE) {
+        std::string record = demo.substr(at, RECORD_SIZE);
+        const auto beams = [&](int side) { return record[OBJECT_AT + side * OBJECT_SIZE + BEAM_COUNT_AT]; };
+        if (beams(0) == 0 && beams(1) != 0) {
+            swapSides(record);
+            return std::string("\1\0", 2) + record;
+        }
+    }
+    ADD_FAILURE() << "the demo game has no one-sided battle";
+    return {};
+}
+
+struct Loudness {
+    double left = 0;
+    double right = 0;
+};
+
+/// Signed 16-bit stereo samples, left first.
+Loudness measure(const std::string& samples)
+{
+    Loudness result;
+    for (size_t at = 0; at + 4 <= samples.size(); at += 4) {
+        const auto sample = [&](size_t offset) {
+            return static_cast<int16_t>(static_cast<uint8_t>(samples[offset]) |
+                                        static_cast<uint8_t>(samples[offset + 1]) << 8);
+        };
+        result.left += std::abs(sample(at));
+        result.right += std::abs(sample(at + 2));
+    }
+    return result;
+}
+
+class ClassicSoundTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!hasXvfb()) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        display.emplace();
+        folder.write("game/vcr1.dat", makeOneSidedRecording());
+        folder.write("game/dconfig.src", readHostFile(shippedPath("demo/dconfig.src")));
+    }
+
+    ChildOptions options() const
+    {
+        ChildOptions result = display->childOptions();
+        result.variables["HOME"] = folder.hostName("home");
+        result.variables["XDG_CONFIG_HOME"] = folder.hostName("home/.config");
+        result.variables["SDL_AUDIODRIVER"] = "disk";
+        result.variables["SDL_DISKAUDIOFILE"] = folder.hostName("sound.raw");
+        result.variables["SDL_DISKAUDIODELAY"] = "5";
+        result.variables["LSAN_OPTIONS"] = "suppressions=" + testDataPath("x11-leaks.supp");
+        result.working_directory = folder.hostName();
+        return result;
+    }
+
+    /// Waits until the window has not changed for a second.
+    void waitUntilStill(const std::string& window) const
+    {
+        WindowPicture last = display->capture(window);
+        auto since = std::chrono::steady_clock::now();
+        EXPECT_TRUE(waitUntil([&] {
+            const WindowPicture now = display->capture(window);
+            if (now != last) {
+                last = now;
+                since = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - since > std::chrono::seconds(1);
+        }));
+    }
+
+    std::optional<VirtualDisplay> display;
+    const TempDir folder{"sound"};
+};
+
+TEST_F(ClassicSoundTest, LeftShipSoundsFromTheLeft)
+{
+    ChildProcess program({shippedPath("vantrel"), folder.hostName("game/vcr1.dat"), folder.hostName("game")},
+                         options());
+    const std::string window = display->waitForWindow(".");
+    waitUntilStill(window);
+    display->pressKey("Return");
+    // The battle starts, shots are fired, and at its end the explosions burn out.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    waitUntilStill(window);
+    display->pressKey("Escape");
+    display->pressKey("Escape");
+    EXPECT_EQ(program.wait(), 0) << program.standardError();
+
+    const Loudness loudness = measure(readHostFile(folder.hostName("sound.raw")));
+    EXPECT_GT(loudness.left, 0) << "no sound at all";
+    EXPECT_GT(loudness.left, 2 * loudness.right) << loudness.left << " left, " << loudness.right << " right";
+}
+
+} // namespace
