@@ -43,15 +43,18 @@ void swapSides(std::string& record)
     swapRanges(SHIELD_AT, SHIELD_AT + 2, 2);
 }
 
-/// The demo battle in which only one ship fires (the other is a passive freighter), with the armed ship on the left.
-std::string makeOneSidedRecording()
+/// The demo battle in which only one ship fires (the other is a passive freighter), with the armed ship on the right,
+/// or with `armed_left` on the left.
+std::string makeOneSidedRecording(bool armed_left)
 {
     const std::string demo = readHostFile(shippedPath("demo/vcr1.dat"));
     for (size_t at = COUNT_SIZE; at + RECORD_SIZE <= demo.size(); at += RECORD_SIZE) {
         std::string record = demo.substr(at, RECORD_SIZE);
         const auto beams = [&](int side) { return record[OBJECT_AT + side * OBJECT_SIZE + BEAM_COUNT_AT]; };
         if (beams(0) == 0 && beams(1) != 0) {
-            swapSides(record);
+            if (armed_left) {
+                swapSides(record);
+            }
             return std::string("\1\0", 2) + record;
         }
     }
@@ -70,8 +73,8 @@ Loudness measure(const std::string& samples)
     Loudness result;
     for (size_t at = 0; at + 4 <= samples.size(); at += 4) {
         const auto sample = [&](size_t offset) {
-            return static_cast<int16_t>(static_cast<uint8_t>(samples[offset]) |
-                                        static_cast<uint8_t>(samples[offset + 1]) << 8);
+            return static_cast<int16_t>(static_cast<uint8_t>(samples[offset])
+                                        | static_cast<uint8_t>(samples[offset + 1]) << 8);
         };
         result.left += std::abs(sample(at));
         result.right += std::abs(sample(at + 2));
@@ -79,7 +82,8 @@ Loudness measure(const std::string& samples)
     return result;
 }
 
-class ClassicSoundTest : public testing::Test {
+/// The parameter tells whether the armed ship is on the left.
+class ClassicSoundTest : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
@@ -87,7 +91,7 @@ protected:
             GTEST_SKIP() << "Xvfb is not installed";
         }
         display.emplace();
-        folder.write("game/vcr1.dat", makeOneSidedRecording());
+        folder.write("game/vcr1.dat", makeOneSidedRecording(GetParam()));
         folder.write("game/dconfig.src", readHostFile(shippedPath("demo/dconfig.src")));
     }
 
@@ -123,7 +127,7 @@ protected:
     const TempDir folder{"sound"};
 };
 
-TEST_F(ClassicSoundTest, LeftShipSoundsFromTheLeft)
+TEST_P(ClassicSoundTest, ShotsSoundFromTheSideOfTheShooter)
 {
     ChildProcess program({shippedPath("vantrel"), folder.hostName("game/vcr1.dat"), folder.hostName("game")},
                          options());
@@ -138,8 +142,16 @@ TEST_F(ClassicSoundTest, LeftShipSoundsFromTheLeft)
     EXPECT_EQ(program.wait(), 0) << program.standardError();
 
     const Loudness loudness = measure(readHostFile(folder.hostName("sound.raw")));
-    EXPECT_GT(loudness.left, 0) << "no sound at all";
-    EXPECT_GT(loudness.left, 2 * loudness.right) << loudness.left << " left, " << loudness.right << " right";
+    const double shooter = GetParam() ? loudness.left : loudness.right;
+    const double other = GetParam() ? loudness.right : loudness.left;
+    // The ships close in, so the shots come ever more from the middle: about 2 to 1 in all.
+    EXPECT_GT(shooter, 0) << "no sound at all";
+    EXPECT_GT(shooter, 1.5 * other) << "the shooter's side " << shooter << ", the other " << other;
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, ClassicSoundTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ArmedLeft" : "ArmedRight";
+                         });
 
 } // namespace
