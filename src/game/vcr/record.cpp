@@ -38,10 +38,13 @@ void normalizeVcrSide(VcrRecord& record, int side)
     }
 }
 
+/// Goes by the working form's counts: a record that was built in that form, as the simulator's are, has nothing in the
+/// packed fields yet.
 bool denormalizeVcrSide(const VcrRecord& record, int side, VcrObject& unit)
 {
-    if (unit.launchers == 0) {
+    if (record.launchers[side] == 0) {
         unit.torpedo_type = 0;
+        unit.launchers = 0;
     } else if (hasPackedTubes(record, side)) {
         if (record.launchers[side] > MAX_PACKED_COUNT || record.torpedoes[side] > MAX_PACKED_COUNT) {
             return false;

@@ -6,7 +6,6 @@
 #include "client/vcr/weapon-sprites.h"
 #include "game/preferences.h"
 #include "support/screens/demo-game.h"
-#include "support/vcr/recordings.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
 
@@ -61,10 +60,9 @@ TEST_P(ClassicPicturesTest, BattlesInMidFight)
 {
     openScreen(640, 480, GetParam());
     const Ptr<GClassicVcrDatabase> demo = loadDemoRecording();
-    watchBattles(*demo,
-                 {{"carrier-fight", findBattleWithFighters(*demo), 60}, {"planet-fight", findPlanetBattle(*demo), 80}});
-    const Ptr<GClassicVcrDatabase> recorded = RECORDED_GAMES[0].load(game);
-    watchBattles(*recorded, {{"torpedo-fight", findTorpedoBattle(*recorded), 150}});
+    watchBattles(*demo, {{"torpedo-fight", findTorpedoBattle(*demo), 100},
+                         {"carrier-fight", findBattleWithFighters(*demo), 60},
+                         {"planet-fight", findPlanetBattle(*demo), 80}});
 }
 
 TEST_P(ClassicPicturesTest, SelectorAndDialogs)

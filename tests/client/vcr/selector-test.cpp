@@ -13,6 +13,16 @@
 
 namespace {
 
+/// The outcome as the page says it, without the final full stop, before which the scores go.
+std::string describeOutcome(const GClassicVcrEntry& entry)
+{
+    std::string text = toStdString(getBattleResultText(entry.result, entry.before));
+    if (text.ends_with('.')) {
+        text.pop_back();
+    }
+    return text;
+}
+
 /// The page in its window, with the button that the program's screens give it.
 class SelectorTest : public DemoGameTest {
 protected:
@@ -38,7 +48,7 @@ TEST_F(SelectorTest, ComputesTheResultUnaided)
         settle();
         const GClassicVcrEntry& first = db->getBattle(0);
         ASSERT_GT(first.result, 0);
-        EXPECT_TRUE(shows(toStdString(getBattleResultText(first.result, first.before))));
+        EXPECT_TRUE(shows(describeOutcome(first)));
 
         press(key_Down);
         EXPECT_EQ(page.getCurrent(), 1);
@@ -49,7 +59,7 @@ TEST_F(SelectorTest, ComputesTheResultUnaided)
         // It is known at once when it comes back.
         press(key_Up);
         EXPECT_FALSE(isPolling());
-        EXPECT_TRUE(shows(toStdString(getBattleResultText(first.result, first.before))));
+        EXPECT_TRUE(shows(describeOutcome(first)));
         press(key_Up);
         EXPECT_EQ(page.getCurrent(), 0);
         press(key_Quit);

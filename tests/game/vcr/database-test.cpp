@@ -61,6 +61,34 @@ TEST_F(VcrRecordForms, SpellOutTheArmamentAndPackItAgain)
     }
 }
 
+TEST_F(VcrRecordForms, PackARecordThatWasBuiltInTheWorkingForm)
+{
+    // As the simulator builds one: the counts are spelt out, and the packed fields are empty.
+    VcrRecord record = makeDuel();
+    for (VcrObject& unit : record.object) {
+        unit.launchers = 0;
+        unit.ammo = 0;
+    }
+    record.object[1].torpedo_type = 0;
+    record.launchers[1] = 0;
+    record.torpedoes[1] = 0;
+    record.object[1].bays = 3;
+    record.fighters[1] = 30;
+
+    VcrFileRecord stored;
+    ASSERT_TRUE(denormalizeVcrRecord(record, stored));
+    EXPECT_EQ(stored.object[0].torpedo_type, 4);
+    EXPECT_EQ(stored.object[0].launchers, 2);
+    EXPECT_EQ(stored.object[0].ammo, 20);
+    EXPECT_EQ(stored.object[1].launchers, 0);
+    EXPECT_EQ(stored.object[1].ammo, 30);
+
+    VcrRecord again;
+    normalizeVcrRecord(again, stored);
+    EXPECT_EQ((std::array<int, 4>{again.launchers[0], again.torpedoes[0], again.launchers[1], again.fighters[1]}),
+              (std::array<int, 4>{2, 20, 0, 30}));
+}
+
 TEST_F(VcrRecordForms, DropWeaponsWithoutATypeAndRefuseAnOverfullPlanet)
 {
     VcrFileRecord stored = makeDuel();
