@@ -117,11 +117,25 @@ constexpr struct {
     {{0, 8}, readRaw8BitPicture},
 };
 
+/// SDL_image makes surfaces of some damaged files whose pixels are not whole bytes, or whose rows are shorter than
+/// their pixels. Nothing can draw those.
+bool hasDrawableFormat(const SDL_Surface& sfc)
+{
+    const int bits = sfc.format->BitsPerPixel;
+    const int bytes = sfc.format->BytesPerPixel;
+    return (bits == 8 || bits == 15 || bits == 16 || bits == 24 || bits == 32) && bytes == (bits + 7) / 8
+           && sfc.pitch >= sfc.w * bytes;
+}
+
 Ptr<GfxPixmap> readForeignPicture(Stream& stream)
 {
     stream.setPos(0);
     StreamRWops ops(stream);
     SDL_Surface* const sfc = IMG_Load_RW(&ops, 0);
+    if (sfc != nullptr && !hasDrawableFormat(*sfc)) {
+        SDL_FreeSurface(sfc);
+        return {};
+    }
     return sfc != nullptr ? new GfxPixmap(sfc, true) : nullptr;
 }
 

@@ -132,6 +132,22 @@ TEST(PictureLoader, LeavesOtherFormatsToSdlImageUnlessCompressed)
     EXPECT_FALSE(loadBytes(compressPicture(file)));
 }
 
+TEST(PictureLoader, RefusesPixelFormatsThatNothingCanDraw)
+{
+    // SDL reads these bit counts of a damaged BMP file into surfaces whose rows are shorter than their pixels.
+    constexpr size_t BIT_COUNT_OFFSET = 28;
+    const std::string file = makeBmpPicture(*makePixmap({"1.2", ".3#"}, 24));
+    for (const int bits : {0, 7, 33, 255}) {
+        std::string damaged = file;
+        damaged.replace(BIT_COUNT_OFFSET, 2, le16(bits));
+        try {
+            EXPECT_FALSE(loadBytes(damaged)) << bits;
+        } catch (const FileProblemException&) {
+            // Not a picture, and then no run-length data either.
+        }
+    }
+}
+
 TEST(StreamRWops, TransfersWholeObjectsAndSeeks)
 {
     MemoryStream stream{simple_string(100, 'x')};
