@@ -117,13 +117,14 @@ constexpr struct {
     {{0, 8}, readRaw8BitPicture},
 };
 
-/// SDL_image makes surfaces of some damaged files whose pixels are not whole bytes, or whose rows are shorter than
-/// their pixels. Nothing can draw those.
+/// SDL_image makes surfaces of some damaged files whose pixels are not whole bytes, whose rows are shorter than their
+/// pixels, or whose 8-bit pixels have no palette. Nothing can draw those.
 bool hasDrawableFormat(const SDL_Surface& sfc)
 {
     const int bits = sfc.format->BitsPerPixel;
     const int bytes = sfc.format->BytesPerPixel;
-    return (bits == 8 || bits == 15 || bits == 16 || bits == 24 || bits == 32) && bytes == (bits + 7) / 8
+    const bool has_palette = sfc.format->palette != nullptr;
+    return (bits == 8 ? has_palette : bits == 15 || bits == 16 || bits == 24 || bits == 32) && bytes == (bits + 7) / 8
            && sfc.pitch >= sfc.w * bytes;
 }
 

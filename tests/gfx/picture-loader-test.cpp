@@ -134,14 +134,17 @@ TEST(PictureLoader, LeavesOtherFormatsToSdlImageUnlessCompressed)
 
 TEST(PictureLoader, RefusesPixelFormatsThatNothingCanDraw)
 {
-    // SDL reads these bit counts of a damaged BMP file into surfaces whose rows are shorter than their pixels.
+    // SDL reads these bit counts of a damaged BMP file into surfaces whose rows are shorter than their pixels, or into
+    // 8-bit surfaces without a palette.
     constexpr size_t BIT_COUNT_OFFSET = 28;
-    const std::string file = makeBmpPicture(*makePixmap({"1.2", ".3#"}, 24));
-    for (const int bits : {0, 7, 33, 255}) {
-        std::string damaged = file;
-        damaged.replace(BIT_COUNT_OFFSET, 2, le16(bits));
+    const struct {
+        int depth, bits;
+    } cases[] = {{24, 0}, {24, 7}, {24, 33}, {24, 255}, {8, 0xC808}};
+    for (const auto& c : cases) {
+        std::string damaged = makeBmpPicture(*makePixmap({"1.2", ".3#"}, c.depth));
+        damaged.replace(BIT_COUNT_OFFSET, 2, le16(c.bits));
         try {
-            EXPECT_FALSE(loadBytes(damaged)) << bits;
+            EXPECT_FALSE(loadBytes(damaged)) << c.bits;
         } catch (const FileProblemException&) {
             // Not a picture, and then no run-length data either.
         }
