@@ -208,6 +208,25 @@ TEST_F(PlayWindowTest, SpeedSetsTheTicksBetweenCycles)
     });
 }
 
+TEST_F(PlayWindowTest, HelpPausesThePlaybackOnlyWhileItIsShown)
+{
+    getUserPreferences().vcr_speed.setValue(1);
+    watch(0, [&](WVcrPlayWindow& window) {
+        VcrSpriteVisualizer& visualizer = window.getVisualizer();
+        press('h');
+        EXPECT_EQ(getTitle(), "Help");
+        EXPECT_FALSE(visualizer.isPlaying());
+        press(key_Escape);
+        EXPECT_TRUE(visualizer.isPlaying());
+
+        press(key_Right);
+        press(key_F1);
+        EXPECT_EQ(getTitle(), "Help");
+        press(key_Escape);
+        EXPECT_FALSE(visualizer.isPlaying());
+    });
+}
+
 TEST_F(PlayWindowTest, OutOfRangeSpeedIsClamped)
 {
     getUserPreferences().vcr_speed.setValue(-7);

@@ -66,6 +66,19 @@ TEST_F(SelectorTest, ComputesTheResultUnaided)
     });
 }
 
+TEST_F(SelectorTest, WithoutInstantResultsTheOutcomeIsComputedButNotShown)
+{
+    const Ptr<GClassicVcrDatabase> db = loadDemoRecording();
+    getUserPreferences().vcr_instant_result.setValue(0);
+    browse(*db, [&](WVcrSelector&) {
+        settle();
+        EXPECT_GT(db->getBattle(0).result, 0);
+        EXPECT_FALSE(shows(describeOutcome(db->getBattle(0))));
+        EXPECT_FALSE(shows("unknown. Wait while computing"));
+        press(key_Quit);
+    });
+}
+
 TEST_F(SelectorTest, LeavingDuringAShotAndPlayingAgainGivesNoWarning)
 {
     const Ptr<GClassicVcrDatabase> db = loadDemoRecording();
