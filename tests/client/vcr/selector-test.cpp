@@ -79,11 +79,19 @@ TEST_F(SelectorTest, WithoutInstantResultsTheOutcomeIsComputedButNotShown)
     });
 }
 
-TEST_F(SelectorTest, LeavingDuringAShotAndPlayingAgainGivesNoWarning)
+TEST_F(SelectorTest, LeavingDuringABeamAndPlayingAgainGivesNoWarning)
 {
     const Ptr<GClassicVcrDatabase> db = loadDemoRecording();
+    // A battle of beams alone, so that the shot in flight is one.
+    int battle = 0;
+    while (db->getBattle(battle).before.launchers[0] + db->getBattle(battle).before.launchers[1]
+               + db->getBattle(battle).before.object[0].bays + db->getBattle(battle).before.object[1].bays
+           != 0) {
+        ++battle;
+    }
     getUserPreferences().vcr_speed.setValue(1);
-    browse(*db, [&](WVcrSelector&) {
+    browse(*db, [&](WVcrSelector& page) {
+        page.setCurrent(battle);
         press(key_Enter);
         ASSERT_EQ(getTitle(), "");
         tickUntil([] { return active_fx_sprites > 0; });
@@ -97,7 +105,7 @@ TEST_F(SelectorTest, LeavingDuringAShotAndPlayingAgainGivesNoWarning)
         press(key_Escape);
         // Back on the page, it computes the outcome again from the start.
         settle();
-        EXPECT_GT(db->getBattle(0).result, 0);
+        EXPECT_GT(db->getBattle(battle).result, 0);
         press(key_Quit);
     });
 }
