@@ -228,6 +228,36 @@ TEST_F(FleetPlaybackTest, ShipListAndInformationBoxes)
     });
 }
 
+TEST_F(FleetPlaybackTest, ClickingAUnitSinglesItOut)
+{
+    for (const int mode : {0, 1}) {
+        vusk_view_mode = mode;
+        watch(SKIRMISH, [&](VuskPlayWidget& view) {
+            VuskFancyVisualizer& visualizer = view.getVisualizer();
+            const VuskFleetRecord& fleet = view.getBattle().fleets[1]->data;
+            const int last = fleet.first_ship + fleet.num_ships - 1;
+            const GfxPoint target = visualizer.getShipSprite(last)->getExtent().getCenter();
+            const int chosen = visualizer.hitTest(target.x, target.y);
+            // The flat view gives the fleet's first unit.
+            EXPECT_EQ(chosen, mode == 0 ? fleet.first_ship : last);
+
+            // Held and moved, the button counts once.
+            mouseDown(target);
+            moveMouse(target + GfxPoint(1, 0));
+            mouseUp(target + GfxPoint(1, 0));
+            EXPECT_TRUE(visualizer.hasShipBox(chosen));
+            ASSERT_NE(view.getShipDisplay(1), nullptr) << "A unit on the right goes to the right box.";
+            EXPECT_EQ(view.getShipDisplay(1)->getShip(), chosen);
+
+            // Clicking it again hides the box, and empty space does nothing.
+            click(target);
+            EXPECT_FALSE(visualizer.hasShipBox(chosen));
+            click(view.getExtent().getPosition() + GfxPoint(3, 3));
+            EXPECT_NE(view.getShipDisplay(1), nullptr);
+        });
+    }
+}
+
 /// Pictures of both views in mid-battle, at two sizes.
 TEST_F(FleetPlaybackTest, Pictures)
 {
