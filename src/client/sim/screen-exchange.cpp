@@ -1,4 +1,5 @@
 #include "client/sim/screen.h"
+#include "client/sim/ship-list-warning.h"
 
 #include "client/sim/unit-texts.h"
 #include "game/sim/game-interface.h"
@@ -83,11 +84,7 @@ void WSimScreen::loadSetup()
     }
     sim_setup.notifyListeners();
 
-    if (repaired || !sim_setup.isMatchingShipList()) {
-        showMessageBox(translate("This simulation seems to have been set up with a different ship list. To regenerate "
-                                 "the intended results, restart the Simulator from the correct game directory."),
-                       title);
-    }
+    warnIfOtherShipList(repaired, title);
 }
 
 void WSimScreen::saveSetup()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tolvek/string.h"
+
+class GameHookTables;
+
+// A game is used between openGame and closeGame. Otherwise the specification folder stands in for one, as resetGame
+// leaves it.
+
+/// Every hook table of the program, the start-up table first.
+const GameHookTables& getProgramHooks();
+
+/// Raises the phases (util/module-hook.h) over getProgramHooks. The hooks' exceptions pass on.
+void raiseHooks(int phases);
+
+/// Makes the folder the current game and loads it. Throws FileProblemException, and the game is then loaded in part.
+void openGame(const simple_string& game_name);
+
+/// The same for a game that the user has picked: a failure shows a message box, forgets the game and gives false.
+bool openPickedGame(const simple_string& game_name);
+
+/// Forgets the game and saves the preferences.
+void closeGame();
+
+/// Makes the specification folder the current game and resets everything to the state without one.
+void resetGame();
+
+/// Runs the simulator on sim_setup and the game that is loaded, in the mode last used or that the game's host implies.
+void doSimulator();
