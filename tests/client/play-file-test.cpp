@@ -1,0 +1,99 @@
+#include "client/play-file.h"
+
+#include "client/command-line.h"
+#include "io/exceptions.h"
+#include "support/base/paths.h"
+#include "support/base/temp-dir.h"
+#include "support/screens/screen-test.h"
+
+namespace {
+
+class PlayFileTest : public ScreenTest {
+protected:
+    PlayFileTest() { game.loadTestData(RECORDED_GAME); }
+
+    bool playFile(const simple_string& name, bool picked, const std::function<void()>& script)
+    {
+        parser.params[0] = name;
+        return play([&] { return doPlayFile(parser, picked); }, script);
+    }
+
+    /// Expects a box with that text, and closes it.
+    void expectBox(const std::string& text)
+    {
+        EXPECT_EQ(getTitle(), "VCR Player");
+        EXPECT_TRUE(shows(text)) << readScreen();
+        press(key_Enter);
+    }
+
+    static constexpr const char* RECORDED_GAME = "classic/host-default";
+    const simple_string recording = internalNameOf(testDataPath(RECORDED_GAME)) + "\\vcr1.dat";
+    const TempDir files{"files"};
+    VantrelOptionParser parser;
+};
+
+} // namespace
+
+TEST_F(PlayFileTest, TheSelectorEndsWithFileOrExit)
+{
+    EXPECT_TRUE(playFile(recording, false, [&] {
+        EXPECT_EQ(getTitle(), "Visual Combat Recorder");
+        EXPECT_TRUE(shows("Battle #1 of"));
+        snapshot("selector-over-backdrop");
+        press('f');
+    }));
+    EXPECT_FALSE(playFile(recording, false, [&] { press(key_Escape); }));
+    EXPECT_FALSE(playFile(recording, false, [&] { press(key_Quit); }));
+    EXPECT_EQ(ui_root->getFirstChild(), nullptr);
+}
+
+TEST_F(PlayFileTest, TheBackdropStaysUsableBesideTheSelector)
+{
+    playFile(recording, false, [&] {
+        press(km_Alt + 'c');
+        EXPECT_EQ(getTitle(), "Console Messages");
+        EXPECT_TRUE(shows("Loaded "));
+        press(key_Escape);
+        EXPECT_EQ(getTitle(), "Visual Combat Recorder");
+        press(key_Escape);
+    });
+}
+
+TEST_F(PlayFileTest, ABattleBeyondTheLastIsReported)
+{
+    parser.battle_number = 999;
+    EXPECT_FALSE(playFile(recording, false, [&] {
+        EXPECT_TRUE(shows("There are only "));
+        press(key_Enter);
+        EXPECT_TRUE(shows("Battle #1 of"));
+        press(key_Escape);
+    }));
+}
+
+TEST_F(PlayFileTest, FilesThatAreNoRecordingsAreReported)
+{
+    const struct {
+        std::string content;
+        const char* message;
+    } cases[] = {
+        {"", "Unable to load file `"},
+        {std::string("\x05\x00", 2), "Unable to load file `"},
+        {std::string("\x00\x00", 2), "does not contain any battles."},
+        {"ZVs", "Unable to load file `"},
+        // A set-up of an unknown version is a set-up all the same.
+        {std::string("ZVbsim9\x1A\x00\x00", 10), "Unable to load file `"},
+        {std::string("VUSKVCR\x1A\x01\x00", 10) + std::string(40, '\0'), "Unable to load file `"},
+    };
+    for (const auto& c : cases) {
+        files.write("file.dat", c.content);
+        EXPECT_TRUE(playFile(files.internalName("file.dat"), false, [&] { expectBox(c.message); })) << c.message;
+    }
+}
+
+TEST_F(PlayFileTest, AFileThatCannotBeOpenedIsFatalOnlyFromTheCommandLine)
+{
+    const simple_string missing = files.internalName("missing.dat");
+    EXPECT_TRUE(playFile(missing, true, [&] { expectBox("missing.dat"); }));
+    parser.params[0] = missing;
+    EXPECT_THROW(doPlayFile(parser, false), FileOpenException);
+}

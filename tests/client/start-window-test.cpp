@@ -1,0 +1,155 @@
+#include "client/start-window.h"
+
+#include "client/command-line.h"
+#include "io/path-name.h"
+#include "support/base/temp-dir.h"
+#include "support/screens/screen-test.h"
+#include "ui/event.h"
+
+namespace {
+
+/// The first bytes of a fleet-combat recording with that many battles.
+std::vector<uint8_t> makeFleetHeader(int16_t battles)
+{
+    std::vector<uint8_t> bytes = {'V', 'U', 'S', 'K', 'V', 'C', 'R', 0x1A};
+    bytes.resize(38, 0);
+    bytes[14] = static_cast<uint8_t>(battles);
+    bytes[15] = static_cast<uint8_t>(battles >> 8);
+    return bytes;
+}
+
+std::vector<uint8_t> makeClassicCount(int16_t battles)
+{
+    return {static_cast<uint8_t>(battles), static_cast<uint8_t>(battles >> 8)};
+}
+
+class StartWindowTest : public ScreenTest {
+protected:
+    StartWindowTest()
+    {
+        root.write("game/VCR7.DAT", makeClassicCount(5));
+        root.makeFolder("empty");
+        parser.params[1] = root.internalName();
+    }
+
+    bool runChooser(bool select_in_parent, const std::function<void()>& script)
+    {
+        return play([&] { return doChooser(parser, select_in_parent); }, script);
+    }
+
+    WVcrGameChooserWindow& getWindow() { return dynamic_cast<WVcrGameChooserWindow&>(*ui_root->getFirstChild()); }
+
+    const TempDir root{"root"};
+    VantrelOptionParser parser;
+};
+
+} // namespace
+
+TEST_F(StartWindowTest, PicksThePlayerWithARecording)
+{
+    const bool chosen = runChooser(false, [&] {
+        EXPECT_TRUE(shows("Game directory:"));
+        EXPECT_FALSE(findText("fight"));
+        press(key_Down, 2);
+        EXPECT_EQ(readRightOf("Race 7"), "5 fights");
+        EXPECT_TRUE(getWindow().getPlayerChooser().isAccessible(6));
+        EXPECT_FALSE(getWindow().getPlayerChooser().isAccessible(5));
+        snapshot("start-window");
+        press(key_Enter);
+        EXPECT_TRUE(getWindow().getPlayerChooser().hasState(st_Focused));
+        press(key_Enter);
+    });
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(parser.params[1], root.internalName("game"));
+    EXPECT_EQ(parser.params[0], makePathName(root.internalName("game"), "vcr7.dat"));
+}
+
+TEST_F(StartWindowTest, PrefersAFleetRecordingWithBattles)
+{
+    root.write("game/vusk3.dat", makeFleetHeader(2));
+    root.write("game/vcr3.dat", makeClassicCount(5));
+    root.write("game/vusk4.dat", makeFleetHeader(0));
+    root.write("game/vcr4.dat", makeClassicCount(1));
+    root.write("game/vcr5.dat", makeClassicCount(0));
+    root.write("game/vcr6.dat", std::vector<uint8_t>{1});
+    root.write("game/race.nm", std::string(682, 'x'));
+    runChooser(false, [&] {
+        press(key_Down, 2);
+        const WVcrGameChooser& players = getWindow().getPlayerChooser();
+        EXPECT_EQ(players.getInfo(3), "2 fights");
+        EXPECT_EQ(players.getFileName(3), "vusk3.dat");
+        EXPECT_EQ(players.getInfo(4), "1 fight");
+        EXPECT_EQ(players.getFileName(4), "vcr4.dat");
+        EXPECT_EQ(players.getInfo(5), "0 fights");
+        EXPECT_TRUE(players.isAccessible(4));
+        EXPECT_FALSE(players.isAccessible(5));
+        // The directory's own race names.
+        EXPECT_FALSE(findText("Race 3"));
+        press(key_Escape);
+    });
+}
+
+TEST_F(StartWindowTest, WithoutRecordingsThePlayersAreDisabled)
+{
+    runChooser(false, [&] {
+        press(key_Down);
+        WVcrGameChooserWindow& window = getWindow();
+        EXPECT_EQ(window.getDirectoryChooser().getSelectedDirectory()->getTitle(), "empty");
+        EXPECT_TRUE(window.getPlayerChooser().hasState(st_Disabled));
+        press(key_Tab);
+        EXPECT_TRUE(window.getDirectoryChooser().hasState(st_Focused));
+        // Right and Enter then go into the directory.
+        press(key_Right);
+        EXPECT_EQ(window.getDirectoryChooser().getDirectory()->getTitle(), "empty");
+        press(key_Left);
+        EXPECT_EQ(window.getDirectoryChooser().getDirectory()->getTitle(), "root");
+        press(key_Enter);
+        EXPECT_EQ(window.getDirectoryChooser().getDirectory()->getTitle(), "empty");
+        press(key_Escape);
+    });
+}
+
+TEST_F(StartWindowTest, TheExtraLineEntersTheDirectory)
+{
+    runChooser(false, [&] {
+        press(key_Down, 2);
+        press(key_Tab);
+        press(key_End);
+        click("View VCRs");
+        EXPECT_EQ(getWindow().getDirectoryChooser().getDirectory()->getTitle(), "game");
+        press(key_Escape);
+    });
+}
+
+TEST_F(StartWindowTest, ComingBackFromARecordingSelectsItsPlayer)
+{
+    parser.params[1] = root.internalName("game");
+    parser.params[0] = makePathName(parser.params[1], "vcr7.dat");
+    runChooser(true, [&] {
+        WVcrGameChooserWindow& window = getWindow();
+        EXPECT_EQ(window.getDirectoryChooser().getDirectory()->getTitle(), "root");
+        EXPECT_EQ(window.getDirectoryChooser().getSelectedDirectory()->getTitle(), "game");
+        EXPECT_EQ(window.getPlayerChooser().getCurrent(), 6);
+        EXPECT_TRUE(window.getPlayerChooser().hasState(st_Focused));
+        press(key_Escape);
+    });
+}
+
+TEST_F(StartWindowTest, TheCrumbTrailListsItsDirectory)
+{
+    runChooser(false, [&] {
+        click("[Places]");
+        EXPECT_FALSE(getWindow().getDirectoryChooser().getDirectory());
+        EXPECT_TRUE(shows("/"));
+        press(key_Escape);
+    });
+}
+
+TEST_F(StartWindowTest, TheQuitKeyEndsItAndIsPostedAgain)
+{
+    const bool chosen = runChooser(false, [&] { press(key_Quit); });
+    EXPECT_FALSE(chosen);
+    UIEvent event;
+    getEvent(event, true);
+    EXPECT_TRUE(event.isKey(key_Quit));
+}
