@@ -113,7 +113,7 @@ Ptr<Directory> WDirectoryChooser::getSelectedDirectory() const
     return nullptr;
 }
 
-void WDirectoryChooser::loadList(ListMode mode, const Ptr<Directory>& d)
+void WDirectoryChooser::loadList(ListMode mode, Ptr<Directory> d)
 {
     std::vector<Entry> list;
     if (mode == lm_Places) {
@@ -143,10 +143,10 @@ void WDirectoryChooser::loadList(ListMode mode, const Ptr<Directory>& d)
     sig_change.raise(getId());
 }
 
-bool WDirectoryChooser::tryLoadList(ListMode mode, const Ptr<Directory>& d)
+bool WDirectoryChooser::tryLoadList(ListMode mode, Ptr<Directory> d)
 {
     try {
-        loadList(mode, d);
+        loadList(mode, std::move(d));
         return true;
     } catch (const FileProblemException&) {
         return false;

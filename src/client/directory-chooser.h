@@ -57,11 +57,12 @@ public:
     Signal0 sig_dir_change;
 
 private:
-    /// Throws FileOpenException when the directory cannot be listed, and then changes nothing.
-    void loadList(ListMode mode, const Ptr<Directory>& d);
+    /// Throws FileOpenException when the directory cannot be listed, and then changes nothing. `d` is a copy, since
+    /// it may come from an entry that the new list replaces.
+    void loadList(ListMode mode, Ptr<Directory> d);
 
     /// Tries loadList, and says whether it worked.
-    bool tryLoadList(ListMode mode, const Ptr<Directory>& d);
+    bool tryLoadList(ListMode mode, Ptr<Directory> d);
 
     void selectChild(const Ptr<Directory>& previous);
 
