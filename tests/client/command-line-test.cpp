@@ -92,8 +92,8 @@ TEST_F(CommandLine, ModesAndParameters)
 
 TEST_F(CommandLine, VideoAndResourceOptions)
 {
-    parseWords(parser, {"-siz=1200", "-bpp", "16", "-fullscreen", "-windowed", "-hw", "-resource=dir:/a",
-                        "--resource", "res:b"});
+    parseWords(parser, {"-siz=1200", "-bpp", "16", "-fullscreen", "-windowed", "-hw", "-resource=dir:/a", "--resource",
+                        "res:b"});
     EXPECT_EQ(video_width, 1200);
     EXPECT_EQ(video_height, 0);
     EXPECT_EQ(getDefaultHeight(video_width), 1024);

@@ -1,0 +1,251 @@
+// The program itself: started as a user starts it, on a display of its own, with a home of its own.
+
+#include "support/base/child-process.h"
+#include "support/base/paths.h"
+#include "support/base/temp-dir.h"
+#include "support/base/virtual-display.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr const char* CAPTION = "^Orvex2 VCR Player$";
+constexpr std::uint32_t BLACK = 0;
+constexpr int PLAYER_LINES = 12;
+constexpr int INFO_WIDTH = 100;
+
+bool hasXvfb()
+{
+    return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
+
+/// A 24-bit BMP of one colour.
+std::vector<uint8_t> makeBitmap(int size, std::uint32_t color)
+{
+    const int row = (size * 3 + 3) / 4 * 4;
+    const auto put32 = [](std::vector<uint8_t>& b, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+        }
+    };
+    std::vector<uint8_t> bytes(54 + row * size, 0);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(bytes, 2, static_cast<uint32_t>(bytes.size()));
+    put32(bytes, 10, 54);
+    put32(bytes, 14, 40);
+    put32(bytes, 18, size);
+    put32(bytes, 22, size);
+    bytes[26] = 1;
+    bytes[28] = 24;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            uint8_t* pixel = &bytes[54 + y * row + x * 3];
+            pixel[0] = static_cast<uint8_t>(color);
+            pixel[1] = static_cast<uint8_t>(color >> 8);
+            pixel[2] = static_cast<uint8_t>(color >> 16);
+        }
+    }
+    return bytes;
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!hasXvfb()) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        display.emplace();
+        // Started through a link in another folder, the program still finds what lies beside it.
+        std::filesystem::create_symlink(shippedPath("vantrel"), elsewhere.hostName("vantrel"));
+        parent.write("game/VCR7.DAT", readHostFile(shippedPath("demo/vcr1.dat")));
+    }
+
+    ChildOptions options() const
+    {
+        ChildOptions result = display->childOptions();
+        result.variables["HOME"] = home.hostName();
+        result.variables["XDG_CONFIG_HOME"] = home.hostName(".config");
+        result.working_directory = parent.hostName();
+        result.variables["LSAN_OPTIONS"] = "suppressions=" + testDataPath("x11-leaks.supp");
+        return result;
+    }
+
+    std::unique_ptr<ChildProcess> start(std::vector<std::string> arguments = {})
+    {
+        arguments.insert(arguments.begin(), elsewhere.hostName("vantrel"));
+        auto child = std::make_unique<ChildProcess>(arguments, options());
+        window = display->waitForWindow(CAPTION);
+        waitUntilStill();
+        return child;
+    }
+
+    /// Waits until two pictures in a row are the same and not black, and gives that picture.
+    WindowPicture waitUntilStill()
+    {
+        WindowPicture picture;
+        EXPECT_TRUE(waitUntil([&] {
+            picture = display->capture(window);
+            return std::any_of(picture.pixels.begin(), picture.pixels.end(), [](uint32_t p) { return p != BLACK; })
+                   && picture == display->capture(window);
+        }));
+        return picture;
+    }
+
+    /// Presses the key and waits until the picture has changed and settled.
+    WindowPicture pressAndWait(const std::string& key)
+    {
+        const WindowPicture before = display->capture(window);
+        display->pressKey(key);
+        EXPECT_TRUE(waitUntil([&] { return display->capture(window) != before; })) << key;
+        return waitUntilStill();
+    }
+
+    std::string readSettings() const { return readHostFile(home.hostName(".config/Orvex2/orvex2.ini")); }
+
+    std::optional<VirtualDisplay> display;
+    std::string window;
+    const TempDir home{"home"};
+    const TempDir elsewhere{"elsewhere"};
+    const TempDir parent{"parent"};
+};
+
+/// The rows of the player list whose information column has something on it.
+std::vector<int> findInformedLines(const WindowPicture& picture)
+{
+    const auto at = [&](int x, int y) { return picture.pixels[y * picture.width + x]; };
+    // The player list is the box that this point of the right half meets, on a line without information.
+    const int probe_x = picture.width * 3 / 4;
+    int top = picture.height / 3;
+    const std::uint32_t LIST_BACKGROUND = at(probe_x, top);
+    while (top > 0 && at(probe_x, top - 1) == LIST_BACKGROUND) {
+        --top;
+    }
+    int right = probe_x;
+    while (right + 1 < picture.width && at(right + 1, top) == LIST_BACKGROUND) {
+        ++right;
+    }
+    int bottom = top;
+    while (bottom + 1 < picture.height && at(right, bottom + 1) == LIST_BACKGROUND) {
+        ++bottom;
+    }
+    const int line_height = (bottom - top + 1) / PLAYER_LINES;
+
+    std::vector<int> lines;
+    for (int line = 0; line < PLAYER_LINES; ++line) {
+        bool marked = false;
+        for (int y = top + line * line_height; y < top + (line + 1) * line_height; ++y) {
+            for (int x = right - INFO_WIDTH; x < right; ++x) {
+                marked |= at(x, y) != LIST_BACKGROUND;
+            }
+        }
+        if (marked) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(ProgramWithoutDisplay, HelpAndErrorsEndAtOnce)
+{
+    const ChildOptions options = {.variables = {{"DISPLAY", ""}}};
+    ChildProcess help({shippedPath("vantrel"), "-help"}, options);
+    EXPECT_EQ(help.wait(), 0);
+    const std::string text = help.standardError();
+    EXPECT_TRUE(text.starts_with("Usage: vantrel")) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5 + 11 + 2) << text;
+
+    for (const char* wrong : {"-h", "-bpp=24", "-size=639"}) {
+        ChildProcess child({shippedPath("vantrel"), wrong}, options);
+        EXPECT_EQ(child.wait(), 1) << wrong;
+        EXPECT_NE(child.standardError().find("Try `vantrel --help' for help."), std::string::npos) << wrong;
+    }
+}
+
+TEST_F(ProgramTest, PlaysTheRecordingOfAPlayerFromTheStartWindow)
+{
+    const auto program = start();
+    const WindowPicture chooser = pressAndWait("Down");
+    EXPECT_EQ(findInformedLines(chooser), std::vector<int>{6});
+
+    display->pressKey("Return");
+    const WindowPicture selector = pressAndWait("Return");
+    // The backdrop's buttons stay; the selector stands over the middle.
+    const auto corner = [](const WindowPicture& p) {
+        return std::vector<uint32_t>(p.pixels.begin() + p.width - 40, p.pixels.begin() + p.width);
+    };
+    EXPECT_EQ(corner(selector), corner(chooser));
+    EXPECT_NE(findInformedLines(selector), std::vector<int>{6});
+
+    display->pressKey("Escape");
+    EXPECT_EQ(program->wait(), 0);
+}
+
+TEST_F(ProgramTest, SettingsSurviveARestart)
+{
+    {
+        const auto program = start();
+        pressAndWait("F3");
+        display->pressKey("i");
+        pressAndWait("Return");
+        pressAndWait("F2");
+        display->pressKey("h");
+        pressAndWait("Return");
+        display->pressKey("Escape");
+        EXPECT_EQ(program->wait(), 0);
+    }
+    EXPECT_NE(readSettings().find("VCR.InstantResult = 0"), std::string::npos) << readSettings();
+    EXPECT_NE(readSettings().find("Sound.Headphone = Yes"), std::string::npos) << readSettings();
+
+    const auto program = start();
+    display->pressKey("Escape");
+    EXPECT_EQ(program->wait(), 0);
+    EXPECT_NE(readSettings().find("VCR.InstantResult = 0"), std::string::npos) << readSettings();
+    EXPECT_NE(readSettings().find("Sound.Headphone = Yes"), std::string::npos) << readSettings();
+}
+
+TEST_F(ProgramTest, TakesAScreenshot)
+{
+    const auto program = start();
+    display->pressKey("ctrl+shift+s");
+    EXPECT_TRUE(waitUntil([&] { return parent.exists("file0001.bmp") && parent.read("file0001.bmp").size() > 54; }));
+    EXPECT_TRUE(parent.read("file0001.bmp").starts_with("BM"));
+    display->pressKey("Escape");
+    EXPECT_EQ(program->wait(), 0);
+}
+
+TEST_F(ProgramTest, AResourceFolderGivesTheDialogsItsFrames)
+{
+    const auto dialog_with = [&](std::vector<std::string> arguments) {
+        const auto program = start(arguments);
+        const WindowPicture picture = pressAndWait("F3");
+        display->pressKey("Escape");
+        display->pressKey("Escape");
+        EXPECT_EQ(program->wait(), 0);
+        return picture;
+    };
+    const TempDir resources{"resources"};
+    resources.write("winblue.bmp", makeBitmap(8, 0xFF0000));
+    const WindowPicture plain = dialog_with({});
+    const WindowPicture red = dialog_with({"-resource=dir:" + resources.hostName()});
+    const auto count_red = [](const WindowPicture& p) {
+        return std::count(p.pixels.begin(), p.pixels.end(), 0xFF0000);
+    };
+    EXPECT_EQ(count_red(plain), 0);
+    EXPECT_GT(count_red(red), 100);
+}
+
+TEST_F(ProgramTest, EndsOnAnInterrupt)
+{
+    const auto program = start();
+    program->sendSignal(SIGINT);
+    EXPECT_EQ(program->wait(), 128 + SIGINT);
+}
