@@ -1,6 +1,8 @@
 #include "client/start-window.h"
 
 #include "client/command-line.h"
+#include "game/preferences.h"
+#include "game/sim/options.h"
 #include "io/path-name.h"
 #include "support/base/temp-dir.h"
 #include "support/screens/screen-test.h"
@@ -152,4 +154,54 @@ TEST_F(StartWindowTest, TheQuitKeyEndsItAndIsPostedAgain)
     UIEvent event;
     getEvent(event, true);
     EXPECT_TRUE(event.isKey(key_Quit));
+}
+
+TEST_F(StartWindowTest, TheSimulatorKeepsTheSettingsMadeBeforeIt)
+{
+    getUserPreferences().vcr_instant_result.setValue(0);
+    getUserPreferences().sim_default_mode.setValue(sm_Vusk);
+    runChooser(false, [&] {
+        press(key_Down, 2);
+        press(key_F4);
+        EXPECT_EQ(getTitle(), "Battle Simulator");
+        // The recording's folder has no host configuration, so the mode stays.
+        EXPECT_EQ(sim_options.mode, sm_Vusk);
+        press(key_Escape);
+        EXPECT_TRUE(shows("Game directory:"));
+        press(key_Escape);
+    });
+    EXPECT_EQ(getUserPreferences().vcr_instant_result(), 0);
+    EXPECT_EQ(getUserPreferences().sim_default_mode(), sm_Vusk);
+}
+
+TEST_F(StartWindowTest, AGameThatDoesNotLoadIsReported)
+{
+    root.write("game/race.nm", "short");
+    runChooser(false, [&] {
+        press(key_Down, 2);
+        press(key_F4);
+        EXPECT_TRUE(shows("race.nm"));
+        press(key_Enter);
+        EXPECT_TRUE(shows("Game directory:"));
+        press(key_Escape);
+    });
+}
+
+TEST_F(StartWindowTest, ADravnGameRunsTheSimulatorInADravnMode)
+{
+    const struct {
+        GSimMode stored;
+        GSimMode used;
+    } cases[] = {{sm_Vusk, sm_Dravn4}, {sm_Host, sm_Dravn4}, {sm_Dravn2, sm_Dravn2}, {sm_Dravn3, sm_Dravn3}};
+    root.write("game/dconfig.src", "\n");
+    for (const auto& c : cases) {
+        getUserPreferences().sim_default_mode.setValue(c.stored);
+        runChooser(false, [&] {
+            press(key_Down, 2);
+            press(key_F4);
+            EXPECT_EQ(sim_options.mode, c.used) << c.stored;
+            press(key_Escape);
+            press(key_Escape);
+        });
+    }
 }
