@@ -170,6 +170,15 @@ TEST(ProgramWithoutDisplay, HelpAndErrorsEndAtOnce)
     }
 }
 
+TEST(ProgramWithoutDisplay, AFailedStartIsReportedAndFails)
+{
+    ChildProcess child({shippedPath("vantrel")}, {.variables = {{"DISPLAY", ""}, {"SDL_VIDEODRIVER", "none"}}});
+    EXPECT_EQ(child.wait(), 1);
+    EXPECT_NE(child.standardError().find("Error during initialisation: Graphics initialisation failed."),
+              std::string::npos)
+        << child.standardError();
+}
+
 TEST_F(ProgramTest, PlaysTheRecordingOfAPlayerFromTheStartWindow)
 {
     const auto program = start();
