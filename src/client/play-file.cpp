@@ -20,10 +20,9 @@
 #include "util/log.h"
 #include "util/translate.h"
 #include "vusk/database.h"
+#include "vusk/view/selector-window.h"
 
 namespace {
-
-constexpr int FILE_BUTTON = 1;
 
 const char* getTitle()
 {
@@ -90,7 +89,7 @@ void addSelectorButtons(UIBuilder row)
         .addCommandButton("↓", vcrcmd_Next, '+')
         .addCommandButton(translate("ENTER - Play"), cm_OK, key_Enter)
         .addSpacer()
-        .addStopButton(translate("F - File"), FILE_BUTTON, 'f')
+        .addStopButton(translate("F - File"), VCR_FILE_BUTTON, 'f')
         .addStopButton(translate("ESC - Exit"), cm_Cancel, key_Escape);
 }
 
@@ -178,8 +177,7 @@ bool playClassicDatabase(GClassicVcrDatabase& database, int battle)
     return runSelectorWindow(window);
 }
 
-bool playVuskDatabase(GVuskVcrDatabase&, int)
+bool playVuskDatabase(GVuskVcrDatabase& database, int battle)
 {
-    showMessageBox(translate("Fleet-combat recordings cannot be shown yet."), getTitle());
-    return true;
+    return runVuskSelector(database, battle) != cm_Cancel;
 }

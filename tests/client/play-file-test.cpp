@@ -1,6 +1,7 @@
 #include "client/play-file.h"
 
 #include "client/command-line.h"
+#include "game/game-hooks.h"
 #include "io/exceptions.h"
 #include "support/base/paths.h"
 #include "support/base/temp-dir.h"
@@ -96,4 +97,17 @@ TEST_F(PlayFileTest, AFileThatCannotBeOpenedIsFatalOnlyFromTheCommandLine)
     EXPECT_TRUE(playFile(missing, true, [&] { expectBox("missing.dat"); }));
     parser.params[0] = missing;
     EXPECT_THROW(doPlayFile(parser, false), FileOpenException);
+}
+
+TEST_F(PlayFileTest, AFleetRecordingHasItsOwnSelector)
+{
+    const simple_string demo = internalNameOf(shippedPath("demo"));
+    loadGame(demo, internalNameOf(shippedPath("specs")), game.tables);
+    EXPECT_TRUE(playFile(demo + "\\vusk9.dat", false, [&] {
+        EXPECT_EQ(getTitle(), "Visual Combat Recorder");
+        EXPECT_TRUE(shows("F - File"));
+        snapshot("fleet-selector-over-backdrop");
+        press('f');
+    }));
+    EXPECT_FALSE(playFile(demo + "\\vusk9.dat", false, [&] { press(key_Escape); }));
 }
