@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 
 #include <sys/resource.h>
@@ -40,6 +41,10 @@ std::vector<unsigned long> readScreen(Display* display)
 /// budget is 150 ms and 40 MB.
 void startUp(benchmark::State& state)
 {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
+        state.SkipWithError("Xvfb is not installed");
+        return;
+    }
     const VirtualDisplay display(WIDTH, HEIGHT);
     const TempDir home{"home"};
     ChildOptions options = display.childOptions();
