@@ -111,3 +111,15 @@ TEST_F(PlayFileTest, AFleetRecordingHasItsOwnSelector)
     }));
     EXPECT_FALSE(playFile(demo + "\\vusk9.dat", false, [&] { press(key_Escape); }));
 }
+
+TEST_F(PlayFileTest, ARecordingOfAnUnknownDravnIsReported)
+{
+    // Old versions of Dravn end their recordings with a record that says which one they are.
+    std::string bytes = readHostFile(testDataPath("classic/dravn2-varied/vcr1.dat"));
+    const size_t count = static_cast<uint8_t>(bytes[0]) | static_cast<uint8_t>(bytes[1]) << 8;
+    const size_t trailer = 2 + (bytes.size() - 2) / count * (count - 1);
+    ASSERT_EQ(bytes[trailer + 4], 2);
+    bytes[trailer + 4] = 7;
+    files.write("vcr1.dat", bytes);
+    EXPECT_TRUE(playFile(files.internalName("vcr1.dat"), false, [&] { expectBox("Invalid VCR type"); }));
+}
