@@ -123,3 +123,22 @@ TEST_F(PlayFileTest, ARecordingOfAnUnknownDravnIsReported)
     files.write("vcr1.dat", bytes);
     EXPECT_TRUE(playFile(files.internalName("vcr1.dat"), false, [&] { expectBox("Invalid VCR type"); }));
 }
+
+TEST_F(PlayFileTest, ASetUpRunsTheSimulatorAndEndsTheProgram)
+{
+    const simple_string demo = internalNameOf(shippedPath("demo"));
+    const simple_string setup = demo + "\\siege.zvb";
+    // Loaded with another game's ships, it may not give the results that it was made for.
+    EXPECT_FALSE(playFile(setup, false, [&] {
+        EXPECT_TRUE(shows("different ship list"));
+        press(key_Enter);
+        EXPECT_EQ(getTitle(), "Battle Simulator");
+        press(key_Escape);
+    }));
+
+    loadGame(demo, internalNameOf(shippedPath("specs")), game.tables);
+    EXPECT_FALSE(playFile(setup, false, [&] {
+        EXPECT_EQ(getTitle(), "Battle Simulator");
+        press(key_Escape);
+    }));
+}
