@@ -1,0 +1,46 @@
+#include "client/screenshot.h"
+
+#include "support/base/console-capture.h"
+#include "support/base/scoped-environment.h"
+#include "support/base/temp-dir.h"
+#include "support/ui/ui-test.h"
+
+#include <sys/stat.h>
+
+using ScreenshotTest = UITest;
+
+TEST_F(ScreenshotTest, TakesTheFirstNameThatNothingHas)
+{
+    const TempDir folder;
+    const ScopedWorkingDirectory cwd(folder.hostName());
+    ConsoleCapture capture;
+    folder.write("file0002.bmp", "mine");
+    // Not even a folder of that name, nor a file that cannot be read, is overwritten.
+    folder.makeFolder("file0003.bmp");
+    folder.write("file0004.bmp", "secret");
+    ASSERT_EQ(chmod(folder.hostName("file0004.bmp").c_str(), 0), 0);
+
+    saveScreenshot();
+    saveScreenshot();
+    EXPECT_TRUE(folder.read("file0001.bmp").starts_with("BM"));
+    EXPECT_EQ(folder.read("file0002.bmp"), "mine");
+    EXPECT_TRUE(folder.read("file0005.bmp").starts_with("BM"));
+    EXPECT_EQ(capture.getLines(lvl_Info),
+              (ConsoleCapture::Lines{"Screenshot saved as `file0001.bmp'.", "Screenshot saved as `file0005.bmp'."}));
+    chmod(folder.hostName("file0004.bmp").c_str(), 0600);
+}
+
+TEST_F(ScreenshotTest, AFailedWriteIsAnError)
+{
+    const TempDir folder;
+    const ScopedWorkingDirectory cwd(folder.hostName());
+    ConsoleCapture capture;
+    ASSERT_EQ(chmod(folder.hostName().c_str(), 0500), 0);
+    saveScreenshot();
+    chmod(folder.hostName().c_str(), 0700);
+    if (geteuid() != 0) {
+        EXPECT_FALSE(folder.exists("file0001.bmp"));
+        ASSERT_EQ(capture.getLines(lvl_Error).size(), 1u);
+        EXPECT_TRUE(capture.getLines(lvl_Error)[0].starts_with("Unable to save screenshot: "));
+    }
+}
