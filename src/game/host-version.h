@@ -19,6 +19,9 @@ struct GHostVersion {
 
     void clear() { *this = GHostVersion(); }
 
+    /// Whether the game follows Dravn's rules rather than Host's.
+    bool isDravn() const { return kind == hk_Dravn; }
+
     bool isDravnSince(int first_version) const { return kind == hk_Dravn && version >= first_version; }
 
     /// For a feature that came to the versions 3 and 4 separately.

@@ -59,8 +59,5 @@ protected:
     virtual void changeReservation(GElement t, int delta) = 0;
 
 private:
-    int move(GElement t, int amount, int64_t limit, bool partial, int direction);
-    void setChange(GElement t, int amount);
-
     std::array<int, el_COUNT> net_change{};
 };
