@@ -51,8 +51,10 @@ int16_t& getCargoField(GShipData& data, GElement type)
         return data.supplies;
     case el_Money:
         return data.money;
+    case el_Fighters:
+        return data.ammo;
     default:
-        ASSERT(type == el_Fighters || isTorpedo(type));
+        ASSERT(type >= el_Torps && type < el_COUNT);
         return data.ammo;
     }
 }
@@ -165,7 +167,9 @@ int GShip::getHullType() const
 
 const GHull& GShip::getHull() const
 {
-    return ::getHull(getHullType());
+    const int n = getHullType();
+    ASSERT(n > 0);
+    return ::getHull(n);
 }
 
 // Orders and movement
@@ -289,8 +293,8 @@ int GShip::getMass() const
 
 int GShip::getRawCargo(GElement type) const
 {
-    ASSERT(type >= el_Neutronium && type < el_COUNT);
     if (!ship_info) {
+        ASSERT(type >= el_Neutronium && type < el_COUNT);
         return 0;
     }
     const GShipData& data = ship_info->data;
@@ -342,7 +346,6 @@ void GShip::changeCargo(GElement type, int amount)
         return;
     }
     ASSERT(hasShipData());
-    ASSERT(type >= el_Neutronium && type < el_COUNT);
     int16_t& field = getCargoField(ship_info->data, type);
     field = add16(field, amount);
     setDirty();
