@@ -252,6 +252,13 @@ TEST_F(ProgramTest, AResourceFolderGivesTheDialogsItsFrames)
     EXPECT_GT(count_red(red), 100);
 }
 
+TEST_F(ProgramTest, TheCloseBoxEndsItFromARecording)
+{
+    const auto program = start({"game/VCR7.DAT"});
+    display->requestClose(window);
+    EXPECT_EQ(program->wait(), 0);
+}
+
 TEST_F(ProgramTest, EndsOnAnInterrupt)
 {
     const auto program = start();
