@@ -82,7 +82,7 @@ bool tryRunSetup(Stream& file)
     return true;
 }
 
-/// The row of buttons that both selector windows have.
+/// The row under the classic selector page, as the fleet-combat selector has it too.
 void addSelectorButtons(UIBuilder row)
 {
     row.addCommandButton("↑", vcrcmd_Previous, '-')
