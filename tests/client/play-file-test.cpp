@@ -56,6 +56,10 @@ TEST_F(PlayFileTest, TheBackdropStaysUsableBesideTheSelector)
         EXPECT_TRUE(shows("Loaded "));
         press(key_Escape);
         EXPECT_EQ(getTitle(), "Visual Combat Recorder");
+        press(key_F4);
+        EXPECT_EQ(getTitle(), "Battle Simulator");
+        press(key_Escape);
+        EXPECT_EQ(getTitle(), "Visual Combat Recorder");
         press(key_Escape);
     });
 }
