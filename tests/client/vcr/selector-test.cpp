@@ -110,23 +110,33 @@ TEST_F(SelectorTest, LeavingDuringABeamAndPlayingAgainGivesNoWarning)
     });
 }
 
-TEST_F(SelectorTest, ResultComputedMeanwhileIsNotLost)
+TEST_F(SelectorTest, OutcomesComputedMeanwhileAreThoseOfTheirBattles)
 {
     const Ptr<GClassicVcrDatabase> db = loadDemoRecording();
-    const GClassicVcrEntry& first = db->getBattle(0);
     browse(*db, [&](WVcrSelector&) {
-        // The overview computes every battle while the page is half way through the first.
+        // The overview computes every battle while the page is half way through the second.
+        press(key_Down);
         idle(3);
         press(key_Tab);
         EXPECT_EQ(getTitle(), "Combat Overview");
         press(key_Escape);
         settle();
-        EXPECT_GT(first.result, 0);
+        press(key_Up);
+        settle();
         press(key_Quit);
     });
     const Ptr<GClassicVcrDatabase> fresh = loadDemoRecording();
-    computeResult(*fresh, fresh->getBattle(0));
-    EXPECT_EQ(first.result, fresh->getBattle(0).result);
+    for (int i = 0; i < db->getNumBattles(); ++i) {
+        computeResult(*fresh, fresh->getBattle(i));
+        const GClassicVcrEntry& seen = db->getBattle(i);
+        const GClassicVcrEntry& expected = fresh->getBattle(i);
+        EXPECT_EQ(seen.result, expected.result) << i;
+        for (int side = 0; side < NUM_VCR_SIDES; ++side) {
+            EXPECT_EQ(seen.after.object[side].damage, expected.after.object[side].damage) << i;
+            EXPECT_EQ(seen.after.object[side].crew, expected.after.object[side].crew) << i;
+            EXPECT_EQ(seen.after.shield[side], expected.after.shield[side]) << i;
+        }
+    }
 }
 
 /// Records that a file can hold, with numbers that no ship list has.
