@@ -2,6 +2,7 @@
 
 #include "game/config.h"
 #include "game/host-version.h"
+#include "tolvek/assert.h"
 #include "util/string-utils.h"
 
 #include <utility>
@@ -131,7 +132,8 @@ int getNumImages(const GMapGeometry& geometry)
 
 GPoint getImage(const GMapGeometry& geometry, int x, int y, int index)
 {
-    if (!geometry.wrap || index < 0 || index >= 9) {
+    ASSERT(index >= 0 && index < 9);
+    if (!geometry.wrap) {
         return {x, y};
     }
     return {x + IMAGE_OFFSETS[index][0] * geometry.width, y + IMAGE_OFFSETS[index][1] * geometry.height};

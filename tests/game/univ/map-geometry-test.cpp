@@ -68,6 +68,7 @@ TEST_F(MapGeometry, WrappingMap)
     EXPECT_EQ(getImage(map_geometry, 5, 6, 0), (GPoint{5, 6}));
     EXPECT_EQ(getImage(map_geometry, 5, 6, 8), (GPoint{2005, 2006}));
     EXPECT_EQ(getImage(map_geometry, 5, 6, 1), (GPoint{-1995, -1994}));
+    EXPECT_DEATH(getImage(map_geometry, 5, 6, 9), "index >= 0 && index < 9");
 }
 
 TEST_F(MapGeometry, DistancesDoNotOverflow)

@@ -165,6 +165,11 @@ TEST_F(Ship, AmmunitionLeavesOutItsReservation)
     data.torpedo_type = 0;
     ship.addShipData(data, PlayerSet(3));
     EXPECT_EQ(ship.getAmmo(), 30);
+
+    // A torpedo type beyond the ship list's has no reservation to subtract.
+    data.torpedo_type = 40;
+    ship.addShipData(data, PlayerSet(3));
+    EXPECT_EQ(ship.getAmmo(), 30);
     ship.getReservation().release();
 
     data.num_bays = -1;
