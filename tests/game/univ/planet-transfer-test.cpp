@@ -8,13 +8,14 @@
 
 namespace {
 
-/// A planet of the player's with this turn's data, 100 supplies and, when asked, a starbase.
-void makeOwnPlanet(GPlanet& planet, bool with_base = false)
+/// A planet of the player's with this turn's data, 100 colonists, 500 megacredits, the supplies and, when asked, a
+/// starbase.
+void makeOwnPlanet(GPlanet& planet, int supplies = 100, bool with_base = false)
 {
     GPlanetTurnRecord record;
     record.owner = 2;
     record.id = static_cast<int16_t>(planet.getId());
-    record.supplies = 100;
+    record.supplies = supplies;
     record.colonists = 100;
     record.money = 500;
     planet.addPlanetData(record, PlayerSet(2));
@@ -32,7 +33,7 @@ protected:
     PlanetTransfer()
     {
         makeOwnPlanet(source);
-        makeOwnPlanet(target);
+        makeOwnPlanet(target, 0);
     }
 
     GPlanet source{10};
@@ -51,7 +52,7 @@ TEST_F(PlanetTransfer, MovesSuppliesBetweenTwoPlanetsAsOneChange)
         // While it is open, nobody else can count on what it has taken.
         EXPECT_EQ(source.getSupplies(), 70);
         EXPECT_EQ(source.getRawCargo(el_Supplies), 100);
-        EXPECT_EQ(target.getSupplies(), 100);
+        EXPECT_EQ(target.getSupplies(), 0);
         GPlanetTransfer second(source);
         EXPECT_EQ(second.getAmount(el_Supplies), 70);
         EXPECT_EQ(second.remove(el_Supplies, 80, false), 0);
@@ -62,7 +63,7 @@ TEST_F(PlanetTransfer, MovesSuppliesBetweenTwoPlanetsAsOneChange)
         EXPECT_EQ(move.getResult(), GTransaction::Committed);
     }
     EXPECT_EQ(source.getSupplies(), 70);
-    EXPECT_EQ(target.getSupplies(), 130);
+    EXPECT_EQ(target.getSupplies(), 30);
     EXPECT_FALSE(source.getReservation().isInUse());
     EXPECT_FALSE(target.getReservation().isInUse());
 }
@@ -76,7 +77,7 @@ TEST_F(PlanetTransfer, DroppingAnOpenTransferGivesEverythingBack)
         EXPECT_EQ(source.getSupplies(), 0);
     }
     EXPECT_EQ(source.getSupplies(), 100);
-    EXPECT_EQ(target.getSupplies(), 100);
+    EXPECT_EQ(target.getSupplies(), 0);
     EXPECT_FALSE(source.getReservation().isInUse());
 }
 
@@ -137,7 +138,7 @@ TEST_F(PlanetTransfer, MovesWhatThereIsOnlyWhenPartialIsAllowed)
 TEST_F(PlanetTransfer, StarbaseHoldsAtMostSixtyFighters)
 {
     GPlanet base_planet(20);
-    makeOwnPlanet(base_planet, true);
+    makeOwnPlanet(base_planet, 100, true);
     GPlanetTransfer transfer(base_planet);
     EXPECT_TRUE(transfer.isValidType(el_Fighters));
     EXPECT_EQ(transfer.getMaxAmount(el_Fighters), 60);
