@@ -5,6 +5,7 @@
 #include "client/game-session.h"
 #include "client/sim/ship-list-warning.h"
 #include "client/vcr/commands.h"
+#include "client/vcr/selector-buttons.h"
 #include "client/vcr/selector-window.h"
 #include "client/vcr/selector.h"
 #include "game/sim/setup-file.h"
@@ -80,17 +81,6 @@ bool tryRunSetup(Stream& file)
     warnIfOtherShipList(repaired, getTitle());
     doSimulator();
     return true;
-}
-
-/// The row under the classic selector page, as the fleet-combat selector has it too.
-void addSelectorButtons(UIBuilder row)
-{
-    row.addCommandButton("↑", vcrcmd_Previous, '-')
-        .addCommandButton("↓", vcrcmd_Next, '+')
-        .addCommandButton(translate("ENTER - Play"), cm_OK, key_Enter)
-        .addSpacer()
-        .addStopButton(translate("F - File"), VCR_FILE_BUTTON, 'f')
-        .addStopButton(translate("ESC - Exit"), cm_Cancel, key_Escape);
 }
 
 /// Shows a selector window that is not modal, so that the keys that it does not take reach the backdrop.

@@ -69,13 +69,7 @@ int runVuskSelector(GVuskVcrDatabase& database, int battle)
     const UIBuilder row = content.addRow();
     row.add(selector);
     row.addColumn().addCommandButton("L", vcrcmd_Left, 'l').addSpacer();
-    content.addRow()
-        .addCommandButton("↑", vcrcmd_Previous, '-')
-        .addCommandButton("↓", vcrcmd_Next, '+')
-        .addCommandButton(translate("ENTER - Play"), cm_OK, key_Enter)
-        .addSpacer()
-        .addStopButton(translate("F - File"), VCR_FILE_BUTTON, 'f')
-        .addStopButton(translate("ESC - Exit"), cm_Cancel, key_Escape);
+    addSelectorButtons(content.addRow());
     // The keys that the window does not take go on to the window below.
     window.setState(st_Modal, false);
     window.pack();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/vcr/selector-buttons.h"
 #include "ui/widgets/key-translator.h"
 #include "ui/window.h"
 
@@ -21,9 +22,6 @@ private:
     VuskVcrSelector& selector;
     UIKeyTranslator translator;
 };
-
-/// The stop result of the "F - File" button, which asks for another file.
-inline constexpr int VCR_FILE_BUTTON = 1;
 
 /// Shows the battles of the database over what is on the screen, which still gets the keys that the window does not
 /// take. `battle`, counted from 1, is played at once; 0 plays none. Gives the result with which the window was left:
