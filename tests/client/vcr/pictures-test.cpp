@@ -2,6 +2,7 @@
 #include "client/dialogs/combat-overview.h"
 #include "client/vcr/battle-check.h"
 #include "client/vcr/play-window.h"
+#include "client/vcr/selector-buttons.h"
 #include "client/vcr/selector-window.h"
 #include "client/vcr/weapon-sprites.h"
 #include "game/preferences.h"
@@ -73,6 +74,8 @@ TEST_P(ClassicPicturesTest, SelectorAndDialogs)
     WVcrSelectorWindow window(page);
     window.setLayout(vbox_layout_5);
     window.add(page);
+    ObjectHolder holder;
+    addSelectorButtons(UIBuilder(window, holder).addRow());
     playWindow(window, [&] {
         settle();
         snapshot(name("selector"));

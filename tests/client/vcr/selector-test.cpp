@@ -1,6 +1,7 @@
 #include "client/vcr/selector.h"
 
 #include "client/vcr/battle-check.h"
+#include "client/vcr/selector-buttons.h"
 #include "client/vcr/selector-window.h"
 #include "client/vcr/weapon-sprites.h"
 #include "game/preferences.h"
@@ -9,7 +10,6 @@
 #include "support/vcr/battles.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
-#include "ui/widgets/button.h"
 
 namespace {
 
@@ -32,9 +32,8 @@ protected:
         WVcrSelectorWindow window(page);
         window.setLayout(vbox_layout_5);
         window.add(page);
-        UIButton play_button("ENTER - Play", cm_OK, key_Enter);
-        play_button.sendCommandOnFire();
-        window.add(play_button);
+        ObjectHolder holder;
+        addSelectorButtons(UIBuilder(window, holder).addRow());
         const int result = playWindow(window, [&] { script(page); });
         EXPECT_EQ(result, cm_Cancel);
     }
