@@ -298,7 +298,9 @@ TEST_F(SimScreenWindowTest, Pictures)
 
     useSimulator([&] {
         snapshot("sim-window");
-        press(key_Down, 8);
+        press(key_Down, 3);
+        snapshot("sim-window-disabled-ship");
+        press(key_Down, 5);
         snapshot("sim-window-scrolled");
         const struct {
             int key;
