@@ -265,3 +265,37 @@ TEST_F(ProgramTest, EndsOnAnInterrupt)
     program->sendSignal(SIGINT);
     EXPECT_EQ(program->wait(), 128 + SIGINT);
 }
+
+TEST_F(ProgramTest, BuildsSimulatesAndSavesASetUp)
+{
+    const auto program = start({"-sim", parent.hostName("game")});
+    // Two ships, of players 1 and 2.
+    for (const char* owner : {"1", "2"}) {
+        pressAndWait("Insert");
+        pressAndWait("Return");
+        pressAndWait("o");
+        display->pressKey(owner);
+        pressAndWait("Return");
+    }
+    const WindowPicture setup = display->capture(window);
+    // The results cover much of the screen, unlike the box that says that nobody fights.
+    const WindowPicture results = pressAndWait("Return");
+    size_t changed = 0;
+    for (size_t i = 0; i < results.pixels.size(); ++i) {
+        changed += results.pixels[i] != setup.pixels[i];
+    }
+    EXPECT_GT(changed, results.pixels.size() / 4);
+    EXPECT_EQ(pressAndWait("Escape"), setup);
+
+    pressAndWait("ctrl+s");
+    display->xdotool({"type", "--delay", "20", "fleet"});
+    display->pressKey("Return");
+    EXPECT_TRUE(waitUntil([&] { return parent.exists("fleet.zvb"); }));
+    display->pressKey("Escape");
+    EXPECT_EQ(program->wait(), 0);
+
+    // A signature, and two ships.
+    const std::string file = parent.read("fleet.zvb");
+    EXPECT_TRUE(file.starts_with("ZVbsim")) << file.size();
+    EXPECT_EQ(static_cast<unsigned char>(file[8]) | static_cast<unsigned char>(file[9]) << 8, 2);
+}
