@@ -10,6 +10,7 @@
 #include <memory>
 
 class GShip;
+class GUniverse;
 struct GMessageInformation;
 
 /// What the chart knows of a planet.
@@ -83,6 +84,10 @@ public:
 
     /// Ends the loading: decides whether the planet is visible, and repairs contradictions with a console warning.
     void combine();
+
+    /// Runs once the whole turn has been combined: dates current data to the turn, and forgets the owner of a planet
+    /// that a played player is said to own but did not report.
+    void internalCheck(const GUniverse& universe);
 
     // Records
 
@@ -223,6 +228,9 @@ public:
 
     /// The torpedoes of type 1..NUM_TORPS or, in the slot after them, the fighters; without what is reserved.
     int getBaseAmmo(int slot) const;
+
+    /// The first visible ship that clones at this planet, where the host allows cloning; else 0.
+    int findCloningShip(const GUniverse& universe) const;
 
     // The rest needs the starbase record. Tech areas count from 0, types and slots from 1.
 

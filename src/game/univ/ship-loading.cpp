@@ -1,5 +1,7 @@
 #include "game/univ/ship.h"
 
+#include "game/univ/planet.h"
+#include "game/univ/universe.h"
 #include "tolvek/format.h"
 #include "util/log.h"
 #include "util/translate.h"
@@ -116,6 +118,39 @@ void GShip::combinePosition()
     data.x = static_cast<int16_t>(map_info.x);
     data.y = static_cast<int16_t>(map_info.y);
     data.owner = static_cast<int16_t>(map_info.owner);
+}
+
+void GShip::internalCheck(GUniverse& universe)
+{
+    if (isPlayable() && map_info.kind != CurrentShip) {
+        target_data.reset();
+        map_info.x = 0;
+        map_info.y = 0;
+        map_info.owner = 0;
+        map_info.mass = 0;
+        warnAbout("Ship #%d is ours but we don't see it -- deleted.", getId());
+        setPlayable(false);
+        map_info.kind = ship_info ? HistoryShip : NoShip;
+        return;
+    }
+
+    map_info.orbit_planet = universe.findExactPlanetAt(getPosition());
+    if (map_info.orbit_planet != 0 && isVisible()) {
+        universe.getPlanet(map_info.orbit_planet)->addShipFlags(*this);
+    }
+    if (map_info.kind == CurrentShip) {
+        const auto turn = static_cast<int16_t>(universe.getTurnNumber());
+        ship_info->data_turns = {turn, turn};
+    }
+    if (isVisible()) {
+        GShipTrackEntry entry;
+        entry.x = static_cast<int16_t>(map_info.x);
+        entry.y = static_cast<int16_t>(map_info.y);
+        entry.speed = static_cast<int8_t>(getSpeed().getRaw());
+        entry.heading = getHeading().getRaw();
+        entry.mass = static_cast<int16_t>(getMass());
+        addTrackEntry(entry, universe.getTurnNumber());
+    }
 }
 
 void GShip::setShipDataFromTarget()

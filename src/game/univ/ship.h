@@ -11,6 +11,7 @@
 #include <vector>
 
 class GHull;
+class GUniverse;
 class GHullFunctionList;
 
 /// The best data that there is of a ship.
@@ -63,6 +64,10 @@ public:
 
     /// Ends the loading: decides the kind, and repairs contradictions with a console warning.
     void combine();
+
+    /// Runs once the whole turn has been combined and the playable ships are known: finds the planet that the ship
+    /// orbits, and records this turn in the track. An own ship that is not seen is dropped with a console warning.
+    void internalCheck(GUniverse& universe);
 
     // Records
 
