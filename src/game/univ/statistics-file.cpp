@@ -71,7 +71,7 @@ void saveStatisticsFile()
     try {
         game_directory->saveFile(SCORE_FILE_NAME, [](Stream& stream) { statistics_file->save(stream); });
     } catch (const FileProblemException& problem) {
-        logError(strFormat("%s\n%s", translate("Unable to create statistics file; score database not written."),
+        logError(strFormat("%s %s", translate("Unable to create statistics file; score database not written."),
                            describeException(problem)));
     }
 }
