@@ -40,8 +40,8 @@ constexpr Threshold CLIMATES[] = {{85, "desert"}, {65, "tropical"}, {40, "warm"}
 constexpr const char* NATIVE_RACES[] = {"none",      "Humanoid",  "Bovinoid",  "Reptilian",  "Avian",
                                         "Amorphous", "Insectoid", "Amphibian", "Ghipsoldal", "Siliconoid"};
 
-constexpr const char* NATIVE_GOVERNMENTS[] = {"none",     "Anarchy",  "Pre-Tribal",     "Early-Tribal",  "Tribal",
-                                              "Feudal",   "Monarchy", "Representative", "Participatory", "Unity"};
+constexpr const char* NATIVE_GOVERNMENTS[] = {"none",   "Anarchy",  "Pre-Tribal",     "Early-Tribal",  "Tribal",
+                                              "Feudal", "Monarchy", "Representative", "Participatory", "Unity"};
 
 constexpr Threshold HAPPINESS[] = {{90, "happy"},      {70, "calm"},    {50, "unhappy"},
                                    {40, "very angry"}, {20, "rioting"}, {INT32_MIN, "fighting"}};
@@ -52,9 +52,9 @@ constexpr Threshold HAPPINESS_CHANGES[] = {{5, "They LOVE you."},
                                            {-5, "They are angry about you!"},
                                            {INT32_MIN, "They HATE you!"}};
 
-constexpr const char* BASE_MISSIONS[] = {"none",          "Refuel ships",          "Maximize defense",
-                                         "Load torpedoes onto ships", "Unload incoming ships", "Repair base",
-                                         "Force surrender"};
+constexpr const char* BASE_MISSIONS[] = {
+    "none",        "Refuel ships",   "Maximize defense", "Load torpedoes onto ships", "Unload incoming ships",
+    "Repair base", "Force surrender"};
 
 constexpr Threshold INDUSTRIES[] = {
     {4, "heavy"}, {3, "substantial"}, {2, "moderate"}, {1, "light"}, {INT32_MIN, "minimal"}};
@@ -62,18 +62,18 @@ constexpr Threshold INDUSTRIES[] = {
 constexpr Threshold MINERAL_AMOUNTS[] = {{5000, "abundant"}, {1200, "very common"}, {600, "common"},
                                          {100, "rare"},      {1, "very rare"},      {INT32_MIN, "none"}};
 
-constexpr Threshold MINERAL_DENSITIES[] = {{70, "large masses"}, {40, "concentrated"},     {30, "dispersed"},
-                                           {10, "scattered"},    {INT32_MIN, "very scattered"}};
+constexpr Threshold MINERAL_DENSITIES[] = {
+    {70, "large masses"}, {40, "concentrated"}, {30, "dispersed"}, {10, "scattered"}, {INT32_MIN, "very scattered"}};
 
-constexpr Threshold WORMHOLE_STABILITIES[] = {{5, "completely unstable"},  {4, "very unstable (<80%)"},
-                                              {3, "unstable (<50%)"},      {2, "mostly stable (<30%)"},
-                                              {1, "stable (<15%)"},        {INT32_MIN, "very stable (<5%)"}};
+constexpr Threshold WORMHOLE_STABILITIES[] = {{5, "completely unstable"}, {4, "very unstable (<80%)"},
+                                              {3, "unstable (<50%)"},     {2, "mostly stable (<30%)"},
+                                              {1, "stable (<15%)"},       {INT32_MIN, "very stable (<5%)"}};
 
 constexpr const char* COMPASS_POINTS[] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
                                           "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
 
-constexpr Threshold STORM_CLASSES[] = {{200, "VERY dangerous"}, {150, "dangerous"}, {100, "strong"},
-                                       {50, "moderate"},        {INT32_MIN, "harmless"}};
+constexpr Threshold STORM_CLASSES[] = {
+    {200, "VERY dangerous"}, {150, "dangerous"}, {100, "strong"}, {50, "moderate"}, {INT32_MIN, "harmless"}};
 
 } // namespace
 

@@ -25,7 +25,7 @@ constexpr size_t DRAWING_RECORD_SIZE = 14;
 constexpr uint8_t COMMENT_FOLLOWS = 0x80;
 constexpr uint8_t TYPE_MASK = 0x7F;
 
-constexpr uint8_t USER_COLORS[] = {0,  1,   2,   3,   4,   5,   6,   7,   8,   9,   15,  97,  99,  101, 103, 105,
+constexpr uint8_t USER_COLORS[] = {0,   1,   2,   3,   4,   5,  6,   7,   8,   9,   15,  97,  99,  101, 103, 105,
                                    107, 109, 111, 113, 115, 98, 100, 102, 104, 106, 108, 110, 112, 114, 116};
 
 bool isNearRange(int value, int a, int b)

@@ -60,10 +60,14 @@ constexpr size_t TURN_SCORE_BLOCK_TURN = 156;
 template <>
 struct RecordLayout<GScoreFileHeader> {
     static constexpr StructField fields[] = {
-        STRUCT_FIELD(GScoreFileHeader, signature),          STRUCT_FIELD(GScoreFileHeader, records_offset),
-        STRUCT_FIELD(GScoreFileHeader, version),            STRUCT_FIELD(GScoreFileHeader, record_count),
-        STRUCT_FIELD(GScoreFileHeader, record_header_size), STRUCT_FIELD(GScoreFileHeader, score_count),
-        STRUCT_FIELD(GScoreFileHeader, score_ids_offset),   STRUCT_FIELD(GScoreFileHeader, score_names_offset),
+        STRUCT_FIELD(GScoreFileHeader, signature),
+        STRUCT_FIELD(GScoreFileHeader, records_offset),
+        STRUCT_FIELD(GScoreFileHeader, version),
+        STRUCT_FIELD(GScoreFileHeader, record_count),
+        STRUCT_FIELD(GScoreFileHeader, record_header_size),
+        STRUCT_FIELD(GScoreFileHeader, score_count),
+        STRUCT_FIELD(GScoreFileHeader, score_ids_offset),
+        STRUCT_FIELD(GScoreFileHeader, score_names_offset),
     };
 };
 
@@ -215,8 +219,8 @@ void GScoreDatabase::load(Stream& stream)
         if (file_header.record_header_size > SCORE_RECORD_HEADER_SIZE) {
             stream.setPos(stream.getPos() + (file_header.record_header_size - SCORE_RECORD_HEADER_SIZE));
         }
-        GScoreRecord* record = loaded_records.pushBackNew(new GScoreRecord(
-            record_header.turn, GTimestamp(record_header.timestamp), file_header.score_count));
+        GScoreRecord* record = loaded_records.pushBackNew(
+            new GScoreRecord(record_header.turn, GTimestamp(record_header.timestamp), file_header.score_count));
         record->readValues(stream);
     }
 
@@ -385,7 +389,8 @@ void GScoreDatabase::addTurnScores(const uint8_t* block)
     const uint8_t* values = block + GTimestamp::SIZE;
     for (int player = 1; player <= NUM_PLAYERS; ++player) {
         for (int score = 0; score < NUM_TURN_SCORES; ++score) {
-            record.setValue(indexes[score], player, getInt16LE(values, size_t((player - 1) * NUM_TURN_SCORES + score) * 2));
+            record.setValue(indexes[score], player,
+                            getInt16LE(values, size_t((player - 1) * NUM_TURN_SCORES + score) * 2));
         }
     }
 }

@@ -255,8 +255,7 @@ void GUniverse::postprocess(PlayerSet playing, PlayerSet available)
     for (const auto& planet : planets) {
         if (planet) {
             planet->combine();
-            planet->setPlayable(planet->isVisible() && planet->hasPlanetData()
-                                && playing.contains(planet->getOwner()));
+            planet->setPlayable(planet->isVisible() && planet->hasPlanetData() && playing.contains(planet->getOwner()));
         }
     }
     for (const auto& ship : ships) {

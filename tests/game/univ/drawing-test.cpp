@@ -43,8 +43,9 @@ GDrawing makeDrawing(int type, int x, int y, int tag, int expire)
 }
 
 /// Writes the table and the drawings, and reads them back into a container at the turn.
-void writeAndRead(const GDrawingContainer& drawings, int turn, GDrawingContainer& result,
-                  const std::function<void()>& between = [] {})
+void writeAndRead(
+    const GDrawingContainer& drawings, int turn, GDrawingContainer& result,
+    const std::function<void()>& between = [] {})
 {
     GMarkerTagTable table;
     drawings.collectTags(table, 0);
@@ -139,9 +140,9 @@ TEST(Drawing, IsFoundAcrossTheSeam)
         const WrappingMap wrap;
         EXPECT_DOUBLE_EQ(drawings[1].getDistanceWrapped(2990, 1500), 20);
         EXPECT_EQ(drawings.findNearest(2990, 1500), 1U);
-        EXPECT_EQ(drawings.findNearest(1010, 2500), 2U);   // 5 beyond the right edge, then 25 to the circle
-        EXPECT_EQ(drawings.findNearest(1030, 1010), 3U);   // across the top edge, 15 from the rectangle's side
-        EXPECT_EQ(drawings.findNearest(2020, 1985), 0U);   // beside the line
+        EXPECT_EQ(drawings.findNearest(1010, 2500), 2U); // 5 beyond the right edge, then 25 to the circle
+        EXPECT_EQ(drawings.findNearest(1030, 1010), 3U); // across the top edge, 15 from the rectangle's side
+        EXPECT_EQ(drawings.findNearest(2020, 1985), 0U); // beside the line
     }
 
     // 21 away is too far; 20.9 is near enough.

@@ -155,12 +155,10 @@ TEST(ObjectType, FindsTheNearestMemberOrTheOneThatHoldsThePoint)
         std::vector<GObject*> members;
         int nearest;
     } cases[] = {
-        {{&other_ship, &tie}, 1},             // equal distances: the first
-        {{&tie, &other_ship}, 1},
-        {{&near_ship, &minefield}, 2},        // the field holds the point, though farther
-        {{&minefield, &near_ship}, 2},        // and a nearer ship later replaces it
-        {{&minefield, &other_ship}, 2},
-        {{}, 0},
+        {{&other_ship, &tie}, 1},                                      // equal distances: the first
+        {{&tie, &other_ship}, 1},       {{&near_ship, &minefield}, 2}, // the field holds the point, though farther
+        {{&minefield, &near_ship}, 2},                                 // and a nearer ship later replaces it
+        {{&minefield, &other_ship}, 2}, {{}, 0},
     };
     for (const auto& c : cases) {
         ListedObjectType set(c.members);

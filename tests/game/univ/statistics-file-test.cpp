@@ -65,8 +65,9 @@ protected:
 bool isEmpty(const GScoreDatabase& database)
 {
     return database.getRecords().empty()
-           && database.getScoreIds() == std::vector<int16_t>{SCORE_ID_PLANETS, SCORE_ID_CAPITAL_SHIPS,
-                                                             SCORE_ID_FREIGHTERS, SCORE_ID_BASES, SCORE_ID_BUILD_POINTS};
+           && database.getScoreIds()
+                  == std::vector<int16_t>{SCORE_ID_PLANETS, SCORE_ID_CAPITAL_SHIPS, SCORE_ID_FREIGHTERS, SCORE_ID_BASES,
+                                          SCORE_ID_BUILD_POINTS};
 }
 
 } // namespace
@@ -135,7 +136,8 @@ TEST_F(StatisticsFile, ReportsAnInvalidSignature)
     EXPECT_TRUE(isEmpty(reload()));
     EXPECT_TRUE(isStatisticsFileLoaded());
     ASSERT_EQ(console.getLines(lvl_Error).size(), 1U);
-    EXPECT_EQ(console.getLines(lvl_Error)[0], game.folder.hostName("score.zv") + ": Invalid file, file has been ignored");
+    EXPECT_EQ(console.getLines(lvl_Error)[0],
+              game.folder.hostName("score.zv") + ": Invalid file, file has been ignored");
 }
 
 TEST_F(StatisticsFile, KeepsTheOldFileWhenTheNewOneCannotBeWritten)

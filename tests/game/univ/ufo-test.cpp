@@ -31,8 +31,14 @@ GUfoRecord makeUfoRecord(const char* name, int x, int y)
 
 GWormholeRecord makeWormhole(int id, int x, int y, int mass)
 {
-    return {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(mass), 2,
-            static_cast<int16_t>(id), 0, 1, 0};
+    return {static_cast<int16_t>(x),
+            static_cast<int16_t>(y),
+            static_cast<int16_t>(mass),
+            2,
+            static_cast<int16_t>(id),
+            0,
+            1,
+            0};
 }
 
 std::vector<int> idsOf(GUfoContainer& ufos)

@@ -264,8 +264,8 @@ TEST_F(Universe, ChecksIds)
     const struct {
         int id;
         bool planet, ship, storm;
-    } cases[] = {{0, false, false, false}, {1, true, true, true},      {50, true, true, true},
-                 {51, true, true, false},  {500, true, true, false},   {501, false, true, false},
+    } cases[] = {{0, false, false, false},  {1, true, true, true},      {50, true, true, true},
+                 {51, true, true, false},   {500, true, true, false},   {501, false, true, false},
                  {999, false, true, false}, {1000, false, false, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(GUniverse::isValidPlanetId(c.id), c.planet) << c.id;
