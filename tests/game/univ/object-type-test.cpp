@@ -6,6 +6,7 @@
 #include "game/univ/universe.h"
 #include "support/base/internal-error.h"
 #include "support/game/scoped-game.h"
+#include "support/univ/counting-observer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +31,6 @@ public:
     }
 
     GUniverse universe;
-};
-
-/// Counts what it hears.
-class CountingObserver : public GObjectTypeObserver {
-public:
-    explicit CountingObserver(GObjectType& type) : GObjectTypeObserver(type) { onObjectChanged(); }
-    int calls = 0;
-
-protected:
-    void onObjectChanged() override { ++calls; }
 };
 
 /// A set of objects that a test puts together, with indices 1 up to their number.

@@ -13,6 +13,7 @@
 #include "support/base/internal-error.h"
 #include "support/game/scoped-game.h"
 #include "support/game/small-ship-list.h"
+#include "support/univ/counting-observer.h"
 #include "util/packed-string.h"
 
 #include <gtest/gtest.h>
@@ -56,16 +57,6 @@ GShipData makeShipRecord(int id, int owner, int x, int y, const char* name)
     setFixedString(data.name, name);
     return data;
 }
-
-/// Counts what it hears.
-class CountingObserver : public GObjectTypeObserver {
-public:
-    explicit CountingObserver(GObjectType& type) : GObjectTypeObserver(type) { onObjectChanged(); }
-    int calls = 0;
-
-protected:
-    void onObjectChanged() override { ++calls; }
-};
 
 /// The members of a set.
 std::vector<int> membersOf(GObjectType& set, GUniverse& universe)
@@ -171,6 +162,10 @@ TEST_F(Universe, SortsAWholeTurnIntoItsSets)
 
     EXPECT_EQ(ship(5).getOrbitPlanet(), 17);
     EXPECT_EQ(planet(17).getShipFlags(), GPlanet::pf_OwnShips);
+    planet(17).clearShipFlags();
+    universe.computePlanetShipFlags();
+    EXPECT_EQ(planet(17).getShipFlags(), GPlanet::pf_OwnShips);
+    EXPECT_EQ(planet(20).getShipFlags(), 0U);
     EXPECT_EQ(ship(5).getDataTurn(0), TURN);
     EXPECT_EQ(ship(5).getTrackTurn(), TURN);
     EXPECT_EQ(ship(5).getTrackEntryForTurn(TURN).x, 1500);
