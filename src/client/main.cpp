@@ -39,13 +39,10 @@ void start(VantrelOptionParser& parser)
 }
 
 /// A file from the command line ends the program when it cannot be loaded; one from the start window leads back.
+/// The start window has loaded the game of a file that the user picked there.
 bool playFile(VantrelOptionParser& parser, bool picked)
 {
-    if (picked) {
-        if (!openPickedGame(parser.params[1])) {
-            return true;
-        }
-    } else {
+    if (!picked) {
         openGame(parser.params[1]);
     }
     const bool go_on = doPlayFile(parser, picked);
@@ -60,10 +57,8 @@ void runModes(VantrelOptionParser& parser)
     while (true) {
         if (parser.mode == rm_Directory) {
             resetGame();
-            const bool chosen = doChooser(parser, !first_pass);
-            // Loading a game reads the preferences again.
-            raiseHooks(hook_SaveUserConfig);
-            if (!chosen) {
+            if (!doChooser(parser, !first_pass)) {
+                raiseHooks(hook_SaveUserConfig);
                 return;
             }
             parser.mode = rm_Play;

@@ -107,14 +107,15 @@ bool doPlayFile(VantrelOptionParser& parser, bool picked)
     const simple_string& name = parser.params[0];
     Ptr<Stream> file;
     Ptr<GVcrDatabase> database;
+    // Up first, so that a box about the file does not stand on an empty screen.
     BackgroundPanel backdrop;
+    backdrop.setExtent(ui_root->getExtent());
+    ui_root->addWindow(backdrop);
     try {
         file = openFile(name, om_Read);
         if (tryRunSetup(*file)) {
             return false;
         }
-        backdrop.setExtent(ui_root->getExtent());
-        ui_root->addWindow(backdrop);
         file->setPos(0);
         database = readRecording(*file);
     } catch (const FileFormatException& problem) {

@@ -203,7 +203,13 @@ void WVcrGameChooserWindow::onViewRecordings()
     }
     parser.params[1] = d->getDirectoryName();
     parser.params[0] = makePathName(parser.params[1], player_chooser.getFileName(line + 1));
-    stop(cm_OK);
+
+    // Loaded here, as for F4, so that a game that fails leaves the user in this window. The preferences are read
+    // again with the game, which would lose what the user has set here.
+    raiseHooks(hook_SaveUserConfig);
+    if (openPickedGame(parser.params[1])) {
+        stop(cm_OK);
+    }
 }
 
 void WVcrGameChooserWindow::onDirectoryChange()

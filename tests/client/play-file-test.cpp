@@ -19,11 +19,12 @@ protected:
         return play([&] { return doPlayFile(parser, picked); }, script);
     }
 
-    /// Expects a box with that text, and closes it.
+    /// Expects a box with that text over the backdrop, and closes it.
     void expectBox(const std::string& text)
     {
         EXPECT_EQ(getTitle(), "VCR Player");
         EXPECT_TRUE(shows(text)) << readScreen();
+        EXPECT_TRUE(shows("F4 - Simulator")) << text;
         press(key_Enter);
     }
 

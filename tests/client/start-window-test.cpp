@@ -174,17 +174,27 @@ TEST_F(StartWindowTest, TheSimulatorKeepsTheSettingsMadeBeforeIt)
     EXPECT_EQ(getUserPreferences().sim_default_mode(), sm_Vusk);
 }
 
-TEST_F(StartWindowTest, AGameThatDoesNotLoadIsReported)
+TEST_F(StartWindowTest, AGameThatDoesNotLoadIsReportedOverTheWindow)
 {
     root.write("game/race.nm", "short");
-    runChooser(false, [&] {
-        press(key_Down, 2);
-        press(key_F4);
-        EXPECT_TRUE(shows("race.nm"));
-        press(key_Enter);
-        EXPECT_TRUE(shows("Game directory:"));
-        press(key_Escape);
-    });
+    const struct {
+        const char* way;
+        std::vector<int> keys;
+    } cases[] = {{"simulator", {key_F4}}, {"recording", {key_Enter, key_Enter}}};
+    for (const auto& c : cases) {
+        const bool chosen = runChooser(false, [&] {
+            press(key_Down, 2);
+            for (const int key : c.keys) {
+                press(key);
+            }
+            EXPECT_TRUE(shows("race.nm: File is too short")) << c.way;
+            EXPECT_TRUE(shows("Game directory:")) << c.way;
+            press(key_Enter);
+            EXPECT_EQ(getWindow().getDirectoryChooser().getSelectedDirectory()->getTitle(), "game") << c.way;
+            press(key_Escape);
+        });
+        EXPECT_FALSE(chosen) << c.way;
+    }
 }
 
 TEST_F(StartWindowTest, ADravnGameRunsTheSimulatorInADravnMode)
