@@ -209,6 +209,8 @@ void WVcrGameChooserWindow::onViewRecordings()
     raiseHooks(hook_SaveUserConfig);
     if (openPickedGame(parser.params[1])) {
         stop(cm_OK);
+    } else {
+        resetGame();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "client/start-window.h"
 
+#include "arch/win32/environment.h"
 #include "client/command-line.h"
+#include "game/directories.h"
 #include "game/preferences.h"
 #include "game/sim/options.h"
 #include "io/path-name.h"
@@ -191,6 +193,8 @@ TEST_F(StartWindowTest, AGameThatDoesNotLoadIsReportedOverTheWindow)
             EXPECT_TRUE(shows("Game directory:")) << c.way;
             press(key_Enter);
             EXPECT_EQ(getWindow().getDirectoryChooser().getSelectedDirectory()->getTitle(), "game") << c.way;
+            // The game is forgotten: the window stands on the specification folder again.
+            EXPECT_EQ(game_directory->getDirectoryName(), getSpecificationDirectory()) << c.way;
             press(key_Escape);
         });
         EXPECT_FALSE(chosen) << c.way;
