@@ -4,6 +4,7 @@
 #include "game/univ/universe.h"
 #include "gfx/context.h"
 #include "support/screens/screen-test.h"
+#include "ui/dialog.h"
 #include "ui/fonts.h"
 #include "ui/table-writer.h"
 
@@ -22,7 +23,7 @@ public:
         UITableWriter table(ctx, getContentArea(0, 0), font_Normal);
         table.addLeftColumn(0);
         addLabelCells(table, {"Storm:"});
-        table.addLeftColumn(0);
+        table.addLeftColumnUntil(getContentArea(0, 0).w);
         const GObject* storm = getCurrentObject();
         addValueCell(table, storm ? storm->getName() : simple_string("none"));
         table.finish();
@@ -85,8 +86,12 @@ TEST_F(ObjectObserverTileTest, RedrawsOnceForEveryChange)
 
 TEST_F(ObjectObserverTileTest, ShowsTheCurrentObject)
 {
+    UIDialog window("Storms");
     StormTile tile(storms);
-    showWindow(tile, [&] {
+    tile.setTitle("Current storm");
+    tile.setTitleMode(tm_TitleAndContent);
+    window.getContent().add(tile);
+    showWindow(window, [&] {
         EXPECT_TRUE(shows("none"));
         GIonStorm& storm = show(7, "Ruth");
         storms.setCurrentIndex(7);
