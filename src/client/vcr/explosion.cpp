@@ -55,7 +55,9 @@ Ptr<GfxAnimation> getExplosionAnimation(int count, int step)
 Ptr<GfxAnimation> getShieldAnimation(int angle)
 {
     const int direction = (angle + DEGREES_PER_DIRECTION / 2) / DEGREES_PER_DIRECTION;
-    ASSERT(direction >= 0 && direction <= NUM_DIRECTIONS);
+    if (direction < 0 || direction > NUM_DIRECTIONS) {
+        ASSERT(0);
+    }
 
     // The id counts from 1: number 0 would be the bare name, which every other direction falls back to.
     return getOrMake(ResId("shield", direction + 1), SHIELD_FLASHES[direction % NUM_DIRECTIONS], SHIELD_PARTICLES,

@@ -15,8 +15,11 @@ void VcrSnapshotList::add(VcrPlaybackSnapshot snapshot)
 
 const VcrPlaybackSnapshot& VcrSnapshotList::find(int time) const
 {
-    ASSERT(!status.empty());
-    return status[std::min(time / ticks_per_status, getCount() - 1)];
+    const int slot = std::min(time / ticks_per_status, getCount() - 1);
+    if (slot < 0) {
+        assertionFailed("status[slot]", __FILE__, __LINE__);
+    }
+    return status[slot];
 }
 
 void VcrSnapshotList::thinOut()

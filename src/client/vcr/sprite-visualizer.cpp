@@ -202,7 +202,9 @@ void VcrSpriteVisualizer::createFighter(const Start& start, int side, int track)
 
 Ptr<VcrFighterSprite> VcrSpriteVisualizer::takeFighter(int side, int track)
 {
-    ASSERT(sides[side].fighters[track]);
+    if (!sides[side].fighters[track]) {
+        assertionFailed("fighters[side][track]", __FILE__, __LINE__);
+    }
     return std::exchange(sides[side].fighters[track], nullptr);
 }
 
@@ -250,6 +252,9 @@ void VcrSpriteVisualizer::restoreStatus(const VcrPlaybackSnapshot& snapshot)
     sprites.removeZRange(depth_Torpedo, depth_Background);
     sprites.applyChanges();
     player->restoreStatus(*snapshot.token);
+    if (VcrPlayer::getTime() != snapshot.token->time) {
+        assertionFailed("ply->getTime() == slot * ticks_per_status", __FILE__, __LINE__);
+    }
     for (int side = 0; side < NUM_VCR_SIDES; ++side) {
         for (int track = 0; track < VCR_MAX_TRACKS; ++track) {
             const VcrFighterState& saved = snapshot.fighter_states[side][track];

@@ -85,7 +85,9 @@ void VcrBeamSprite::tick()
 
 void VcrBeamSprite::draw(GfxCanvas& canvas)
 {
-    ASSERT(phase > 0 && phase <= BEAM_PHASES);
+    const int status = phase;
+    static_assert(BEAM_PHASES == 6);
+    ASSERT(status > 0 && status <= 6);
     GfxContext ctx(canvas, standard_color_scheme);
     ctx.cursor = source;
     for (int i = 1; i <= BEAM_SEGMENTS; ++i) {
