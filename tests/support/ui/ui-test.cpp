@@ -4,6 +4,7 @@
 #include "resmgr/manager.h"
 #include "support/gfx/canvases.h"
 #include "support/media/resources.h"
+#include "support/ui/sdl-events.h"
 #include "support/ui/turns.h"
 #include "ui/fonts.h"
 #include "ui/ticks.h"
@@ -19,36 +20,6 @@
 namespace {
 
 ScriptedScreen* playing = nullptr;
-
-SDLMod toSdlModifiers(int key)
-{
-    return static_cast<SDLMod>((key & km_Shift ? KMOD_LSHIFT : 0) | (key & km_Ctrl ? KMOD_LCTRL : 0)
-                               | (key & km_Alt ? KMOD_LALT : 0) | (key & km_Meta ? KMOD_LMETA : 0));
-}
-
-void push(SDL_Event event)
-{
-    if (SDL_PushEvent(&event) != 0) {
-        throw std::runtime_error("SDL's event queue is full");
-    }
-}
-
-void pushSdlButton(GfxPoint point, int sdl_button, bool down)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = sdl_button;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = point.x;
-    event.button.y = point.y;
-    push(event);
-}
-
-void dropSdlEvents()
-{
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-    }
-}
 
 bool isIn(const GfxRect& area, const ScreenText& text)
 {
@@ -214,32 +185,11 @@ bool ScriptedScreen::isPolling() const
     return polling;
 }
 
-void ScriptedScreen::pushKey(int code, int modifiers, int character)
-{
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = static_cast<SDLKey>(code);
-    event.key.keysym.mod = toSdlModifiers(modifiers);
-    event.key.keysym.unicode = character;
-    push(event);
-}
-
 void ScriptedScreen::press(int key, int times)
 {
-    const int code = key & ~km_All;
-    const bool is_character = code >= key_Space && code <= UINT8_MAX && code != key_Delete;
     for (int i = 0; i < times; ++i) {
-        SDL_SetModState(toSdlModifiers(key));
-        if (code == key_Quit) {
-            push({.type = SDL_QUIT});
-        } else if (code == key_WheelUp || code == key_WheelDown) {
-            for (const bool down : {true, false}) {
-                pushSdlButton(pointer, code == key_WheelUp ? SDL_BUTTON_WHEELUP : SDL_BUTTON_WHEELDOWN, down);
-            }
-        } else {
-            pushKey(code, key, is_character && (key & km_Ctrl) == 0 ? code : 0);
-        }
+        SDL_SetModState(static_cast<SDLMod>(toSdlModifiers(key)));
+        pushSdlKey(key, pointer);
         letProgramRun();
         SDL_SetModState(KMOD_NONE);
     }
@@ -249,7 +199,7 @@ void ScriptedScreen::type(const std::string& text)
 {
     for (std::string_view rest = text; !rest.empty();) {
         const int character = static_cast<int>(utf8GetChar(rest));
-        pushKey(character <= key_Delete ? character : SDLK_UNKNOWN, 0, character);
+        pushSdlCharacter(character);
         letProgramRun();
     }
 }
@@ -257,12 +207,7 @@ void ScriptedScreen::type(const std::string& text)
 void ScriptedScreen::moveMouse(GfxPoint point)
 {
     pointer = point;
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.state = buttons_down;
-    event.motion.x = point.x;
-    event.motion.y = point.y;
-    push(event);
+    pushSdlMotion(point, buttons_down);
     letProgramRun();
 }
 
@@ -280,7 +225,7 @@ void ScriptedScreen::pushButton(GfxPoint point, int button, bool down)
 
 void ScriptedScreen::changeButton(GfxPoint point, int button, bool down)
 {
-    SDL_SetModState(toSdlModifiers(button));
+    SDL_SetModState(static_cast<SDLMod>(toSdlModifiers(button)));
     pushButton(point, button, down);
     letProgramRun();
     SDL_SetModState(KMOD_NONE);

@@ -142,7 +142,6 @@ private:
     void closeScreen();
     void playScript(const std::function<void()>& program, const std::function<void()>& script);
     void pushButton(GfxPoint point, int button, bool down);
-    void pushKey(int code, int modifiers, int character);
     void changeButton(GfxPoint point, int button, bool down);
     void approach(GfxPoint point);
     ScreenText requireText(const std::string& text, size_t index);
