@@ -2,6 +2,9 @@
 
 #include "client/command-line.h"
 #include "game/game-hooks.h"
+#include "game/preferences.h"
+#include "game/sim/options.h"
+#include "game/sim/state.h"
 #include "io/exceptions.h"
 #include "support/base/paths.h"
 #include "support/base/temp-dir.h"
@@ -146,4 +149,46 @@ TEST_F(PlayFileTest, ASetUpRunsTheSimulatorAndEndsTheProgram)
         EXPECT_EQ(getTitle(), "Battle Simulator");
         press(key_Escape);
     }));
+}
+
+TEST_F(PlayFileTest, TheSimulatorLeavesTheOutcomesAsOnAFreshStart)
+{
+    constexpr int NUM_BATTLES = 4;
+    std::vector<std::string> fresh;
+    playFile(recording, false, [&] {
+        fresh = readBattlePages(NUM_BATTLES);
+        press(key_Escape);
+    });
+    ASSERT_NE(fresh[0], fresh[1]);
+
+    // The simulator opens while the first outcome is still being computed, and fights with another rule set.
+    getUserPreferences().sim_default_mode.setValue(sm_Dravn4);
+    std::vector<std::string> after;
+    playFile(recording, false, [&] {
+        ASSERT_EQ(readScreen().find(" won ("), std::string::npos) << "The outcome should still be open";
+        press(key_F4);
+        ASSERT_EQ(getTitle(), "Battle Simulator");
+        for (int ship = 0; ship < 2; ++ship) {
+            press(key_Insert);
+            press(key_Escape);
+        }
+        press('o');
+        press('2');
+        press(key_Enter);
+        press(key_Enter);
+        EXPECT_TRUE(shows("1 simulation"));
+        press(key_Space);
+        EXPECT_TRUE(shows("2 simulations"));
+        press(key_Escape);
+        EXPECT_EQ(sim_options.mode, sm_Dravn4);
+        press(key_Escape);
+        EXPECT_EQ(getTitle(), "Visual Combat Recorder");
+        after = readBattlePages(NUM_BATTLES);
+        press(key_Escape);
+    });
+    EXPECT_EQ(after, fresh);
+
+    sim_setup = GSimState();
+    sim_options = GSimOptions();
+    getUserPreferences().sim_default_mode.setValue(sm_Host);
 }

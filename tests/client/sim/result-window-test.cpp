@@ -309,20 +309,10 @@ TEST_F(SimulateTest, LeavesTheClassicSelectorAsOnAFreshStart)
     addSimShip(sim_setup, 2, 2, 1);
     sim_options = makeSimOptions(sm_Dravn4);
 
-    // The page of each battle, once its outcome is known.
-    const auto readBattles = [&] {
-        std::vector<std::string> pages;
-        for (int i = 0; i < NUM_BATTLES; ++i) {
-            settle();
-            pages.push_back(readScreen());
-            press(key_Down);
-        }
-        return pages;
-    };
     std::vector<std::string> fresh;
     play([&] { showSampleBattles(*recording); },
          [&] {
-             fresh = readBattles();
+             fresh = readBattlePages(NUM_BATTLES);
              press(key_Escape);
          });
 
@@ -340,7 +330,7 @@ TEST_F(SimulateTest, LeavesTheClassicSelectorAsOnAFreshStart)
                  EXPECT_NE(simulate(after, sim_options, run).battles->getNumBattles(), 0);
              }
              ui_root->removeWindow(simulator);
-             after_simulation = readBattles();
+             after_simulation = readBattlePages(NUM_BATTLES);
              press(key_Escape);
          });
     EXPECT_EQ(after_simulation, fresh);

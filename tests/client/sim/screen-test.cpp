@@ -306,11 +306,30 @@ TEST_F(SimScreenWindowTest, Pictures)
             int key;
             const char* name;
         } dialogs[] = {
-            {'1', "sim-primary-weapon"}, {'2', "sim-secondary-weapon"}, {'a', "sim-aggressiveness"},
-            {'t', "sim-hull-type"},      {'e', "sim-engine"},           {'o', "sim-owner"},
-            {'f', "sim-ship-fcode"},     {'b', "sim-ship-abilities"},   {'n', "sim-ship-name"},
-            {'c', "sim-crew"},           {'*', "sim-replicate"},        {km_Ctrl | 'o', "sim-options"},
-            {km_Ctrl | 'r', "sim-load"}, {'#', "sim-sort-menu"},
+            {'1', "sim-primary-weapon"},
+            {'2', "sim-secondary-weapon"},
+            {'a', "sim-aggressiveness"},
+            {'t', "sim-hull-type"},
+            {'e', "sim-engine"},
+            {'o', "sim-owner"},
+            {'f', "sim-ship-fcode"},
+            {'b', "sim-ship-abilities"},
+            {'n', "sim-ship-name"},
+            {'c', "sim-crew"},
+            {'*', "sim-replicate"},
+            {km_Ctrl | 'o', "sim-options"},
+            {km_Ctrl | 'r', "sim-load"},
+            {'#', "sim-sort-menu"},
+            {'d', "sim-damage"},
+            {'s', "sim-shield"},
+            {'i', "sim-id"},
+            {'m', "sim-mass"},
+            {'x', "sim-intercept"},
+            {'l', "sim-level"},
+            {km_Ctrl | 's', "sim-save"},
+            {'h', "sim-help"},
+            {km_Ctrl | 'c', "sim-fleet-cost"},
+            {key_Enter, "sim-window-results"},
         };
         for (const auto& dialog : dialogs) {
             press(dialog.key);
@@ -320,6 +339,11 @@ TEST_F(SimScreenWindowTest, Pictures)
             snapshot(dialog.name);
             press(key_Escape);
         }
+        press(km_Ctrl | key_Delete);
+        EXPECT_TRUE(shows("Clear this simulation arrangement?"));
+        snapshot("sim-clear");
+        press(key_Escape);
+        EXPECT_EQ(sim_setup.getNumShips(), 25);
 
         press('p');
         snapshot("sim-planet-editor");
@@ -327,8 +351,10 @@ TEST_F(SimScreenWindowTest, Pictures)
             int key;
             const char* name;
         } planet_dialogs[] = {
-            {'w', "sim-torpedoes"},    {'p', "sim-population"},  {'b', "sim-base-beam-tech"},
-            {'f', "sim-planet-fcode"}, {'n', "sim-planet-name"},
+            {'w', "sim-torpedoes"},     {'p', "sim-population"},     {'b', "sim-base-beam-tech"},
+            {'f', "sim-planet-fcode"},  {'n', "sim-planet-name"},    {'o', "sim-planet-owner"},
+            {'i', "sim-planet-id"},     {'d', "sim-planet-defense"}, {'l', "sim-planet-level"},
+            {'g', "sim-base-fighters"}, {'s', "sim-base-defense"},   {'t', "sim-base-torpedo-tech"},
         };
         for (const auto& dialog : planet_dialogs) {
             press(dialog.key);
