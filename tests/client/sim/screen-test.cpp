@@ -8,6 +8,7 @@
 #include "game/sim/state.h"
 #include "support/base/temp-dir.h"
 #include "support/screens/sim-screen-test.h"
+#include "tolvek/format.h"
 
 #include <functional>
 
@@ -60,9 +61,14 @@ TEST_F(SimScreenWindowTest, WindowCommands)
          [] { return sim_setup.hasPlanet() && sim_setup.getPlanet().getBaseBeamTech() == 2; }},
         {"sort",
          [&] {
+             // The ship under the cursor stays there.
+             press(key_Down);
              press('#');
              press(key_Down);
              press(key_Enter);
+             EXPECT_EQ(readRightOf("ID:"), "2");
+             press(key_Up);
+             EXPECT_EQ(readRightOf("ID:"), "5");
          },
          [] { return sim_setup.getShip(1).getId() == 5 && sim_setup.getShip(2).getId() == 2; }},
         {"options",
@@ -243,6 +249,60 @@ TEST_F(SimScreenWindowTest, StrangeFileWorks)
     EXPECT_EQ(sim_setup.getShip(0).getHullType(), 500);
     EXPECT_EQ(sim_setup.getShip(0).getCrew(), 77);
     EXPECT_EQ(sim_setup.getShip(0).getEngineType(), 4);
+}
+
+/// A turn in which ship 1 and 5 are the player's own and ship 2 is someone else's; ship 5 cannot be written back.
+class TurnWithShips : public GSimulatorNullInterface {
+public:
+    simple_string getPlanetName(int id) override { return strFormat("World %d", id); }
+    bool hasGame() override { return true; }
+    bool updateShipFromGame(GSimShip& ship) override
+    {
+        ship.setCrew(99);
+        return true;
+    }
+    bool writeShipToGame(const GSimShip& ship) override { return ship.getId() != 5; }
+    int getShipRelation(const GSimShip& ship) override
+    {
+        return ship.getId() == 2 ? 2 : ship.getId() <= 5 ? OWN_SHIP : UNKNOWN_SHIP;
+    }
+    bool handleShipF1(GSimShip& ship) override { return ship.getId() == 1; }
+};
+
+TEST_F(SimScreenWindowTest, ExchangesShipsWithAGame)
+{
+    TurnWithShips turn;
+    useSimulator(turn, [&] {
+        press(km_Ctrl | 'u');
+        acknowledge("Simulator", "There are none of your ships in this simulation.");
+    });
+
+    addFleet();
+    addSimShip(sim_setup, 7, 3, hull_Lancer);
+    addSimPlanet(sim_setup, 3, 50, 0).setId(4);
+    useSimulator(turn, [&] {
+        EXPECT_TRUE(shows("Update/Write back"));
+        EXPECT_TRUE(shows("World 4 (Planet #4)"));
+        // Only the success counts; ship 7 is not in the game.
+        press(km_Ctrl | 'w');
+        acknowledge("Simulator", "1 ship has been written back to the game.");
+        press(km_Ctrl | 'u');
+        acknowledge("Simulator", "3 ships have been updated from the game.");
+        press(key_Down, 2);
+        press('w');
+        acknowledge("Battle Simulator", "Ship status could not be written back.");
+        press(key_Down);
+        sim_setup.getShip(3).setCrew(1);
+        press('u');
+        press('w');
+        press(key_F1);
+    });
+    EXPECT_EQ(sim_setup.getShip(0).getCrew(), 99);
+    EXPECT_EQ(sim_setup.getShip(2).getCrew(), 99);
+    EXPECT_EQ(sim_setup.getShip(3).getCrew(), 1);
+
+    // F1 hands ship 1 to the game, which ends the simulator.
+    EXPECT_EQ(play([&] { return runSimulator(turn); }, [&] { press(key_F1); }), 1);
 }
 
 TEST_F(SimScreenWindowTest, SimulateNeedsTwoUnitsAndQuitIsIgnored)
