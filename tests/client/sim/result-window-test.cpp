@@ -6,6 +6,9 @@
 #include "support/vcr/recordings.h"
 #include "ui/window.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 constexpr int KEY_LEFT_SHIFT = 304; ///< SDL's code, which has no name of ours.
@@ -154,6 +157,33 @@ TEST_F(SimResultWindowTest, WatchesTheSampleOfAnOutcome)
         press('e');
         openDetails();
         press(key_Enter);
+    });
+}
+
+TEST_F(SimResultWindowTest, AnOutcomeWithoutBattlesHasNothingToWatch)
+{
+    // In about one run of ten the codes match, and nobody fights.
+    for (int id : {1, 2}) {
+        GSimShip& ship = sim_setup.getShip(id - 1);
+        ship.setFriendlyCode("ab#");
+        ship.setRandomFromFriendlyCode();
+    }
+    sim_options.randomize_fcodes_every_time = true;
+    srand(1);
+    showResults([&](WSimResultWindow& window) {
+        runSeries([&] { press('s'); });
+        const std::vector<GSimClassResult>& outcomes = window.getResult().classes;
+        const auto peaceful = std::ranges::find_if(
+            outcomes, [](const GSimClassResult& outcome) { return outcome.sample->getNumBattles() == 0; });
+        ASSERT_NE(peaceful, outcomes.end());
+        ASSERT_NE(peaceful, outcomes.begin());
+        press(key_Down, static_cast<int>(peaceful - outcomes.begin()));
+        press(key_Enter);
+        EXPECT_EQ(getTitle(), "Simulation Results");
+        press(key_Home);
+        press(key_Enter);
+        EXPECT_EQ(getTitle(), "Visual Combat Recorder");
+        press(key_Escape);
     });
 }
 
