@@ -236,6 +236,10 @@ TEST_F(SimScreenWindowTest, StrangeFileWorks)
         answer("Set Crew", "77");
         press('e');
         answer("Set Engine Type", "4");
+        // Like a custom ship, it has a mass of its own.
+        press('m');
+        answer("Set Mass", "300");
+        EXPECT_TRUE(shows("300 kt"));
         snapshot("sim-strange-ship");
 
         press(km_Ctrl | 'c');
@@ -249,6 +253,7 @@ TEST_F(SimScreenWindowTest, StrangeFileWorks)
     EXPECT_EQ(sim_setup.getShip(0).getHullType(), 500);
     EXPECT_EQ(sim_setup.getShip(0).getCrew(), 77);
     EXPECT_EQ(sim_setup.getShip(0).getEngineType(), 4);
+    EXPECT_EQ(sim_setup.getShip(0).getMass(), 300);
 }
 
 /// A turn in which ship 1 and 5 are the player's own and ship 2 is someone else's; ship 5 cannot be written back.
