@@ -310,6 +310,32 @@ TEST_F(SimScreenWindowTest, ExchangesShipsWithAGame)
     EXPECT_EQ(play([&] { return runSimulator(turn); }, [&] { press(key_F1); }), 1);
 }
 
+TEST_F(SimScreenWindowTest, SaysWhyNobodyFights)
+{
+    const struct {
+        int disabled_owner; ///< Of a third ship, which is disabled; 0 for none.
+        const char* text;
+    } cases[] = {
+        {0, "Did you set all owners and aggression settings correctly?"},
+        // Though it would not have fought either.
+        {1, "You have disabled some ships, try re-enabling them using [.]."},
+        {2, "You have disabled some ships, try re-enabling them using [.]."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.disabled_owner);
+        resetSimulator();
+        addSimShip(sim_setup, 1, 1, hull_Lancer);
+        addSimShip(sim_setup, 2, 1, hull_Lancer);
+        if (c.disabled_owner != 0) {
+            addSimShip(sim_setup, 3, c.disabled_owner, hull_Lancer).setFlags(sim_Deactivated);
+        }
+        useSimulator([&] {
+            press(key_Enter);
+            acknowledge("Simulator", c.text);
+        });
+    }
+}
+
 TEST_F(SimScreenWindowTest, SimulateNeedsTwoUnitsAndQuitIsIgnored)
 {
     addSimShip(sim_setup, 1, 1, hull_Lancer);
