@@ -34,7 +34,8 @@ int sumOfLoad(const GShipTransporter& t)
 }
 
 /// The field that holds an element of the cargo. All kinds of ammunition share one.
-int16_t& getCargoField(GShipData& data, GElement type)
+template <class Data>
+auto& getCargoField(Data& data, GElement type)
 {
     switch (type) {
     case el_Neutronium:
@@ -293,18 +294,18 @@ int GShip::getMass() const
 
 int GShip::getRawCargo(GElement type) const
 {
+    const GShipData& data = getDataOrDefault();
+    const int amount = getCargoField(data, type);
     if (!ship_info) {
-        ASSERT(type >= el_Neutronium && type < el_COUNT);
         return 0;
     }
-    const GShipData& data = ship_info->data;
     if (type == el_Fighters) {
-        return data.num_bays > 0 ? data.ammo : 0;
+        return data.num_bays > 0 ? amount : 0;
     }
     if (isTorpedo(type)) {
-        return data.torpedo_type > 0 && type == getTorpedoElement(data.torpedo_type) ? data.ammo : 0;
+        return data.torpedo_type > 0 && type == getTorpedoElement(data.torpedo_type) ? amount : 0;
     }
-    return getCargoField(ship_info->data, type);
+    return amount;
 }
 
 int GShip::getCargo(GElement type) const
@@ -416,13 +417,13 @@ int GShip::getExperienceLevel() const
 
 bool GShip::hasFunction(int basic_function) const
 {
-    // A hull that the ship list lacks has no functions, nor is a ship without a hull given any.
-    const GHull* hull = findHull(getHullType());
-    if (!hull) {
+    if (getHullType() == 0) {
         return false;
     }
+    // A hull that the ship list lacks brings no functions, but those given to the ship alone still hold.
+    const GHull* hull = findHull(getHullType());
     const int level = getExperienceLevel();
-    if (hull->hasFunction(basic_function, getRealOwner(), true, LevelSet(level))) {
+    if (hull && hull->hasFunction(basic_function, getRealOwner(), true, LevelSet(level))) {
         return true;
     }
     if (ship_functions.empty()) {

@@ -2,6 +2,8 @@
 
 #include "game/hull-function-definitions.h"
 #include "game/hull-function-list.h"
+#include "game/hull.h"
+#include "game/ship-list.h"
 #include "support/game/scoped-game.h"
 #include "support/game/small-ship-list.h"
 
@@ -217,6 +219,11 @@ TEST_F(Ship, ChangingCargoNeedsAShipOfThisTurn)
     ship.changeCargo(getTorpedoElement(7), 4);
     EXPECT_EQ(ship.getAmmo(), 24);
     EXPECT_DEATH(ship.getRawCargo(el_COUNT), "type >= el_Torps && type < el_COUNT");
+
+    // A ship without a record carries none of any element, and still knows no others.
+    const GShip fresh(18);
+    EXPECT_EQ(fresh.getRawCargo(getTorpedoElement(NUM_TORPS)), 0);
+    EXPECT_DEATH(fresh.getRawCargo(el_COUNT), "type >= el_Torps && type < el_COUNT");
 }
 
 TEST_F(Ship, HyperdriveNeedsFunctionSpeedAndCode)
@@ -267,11 +274,27 @@ TEST_F(Ship, FunctionsOfTheShipAloneHoldAtTheirLevels)
 TEST_F(Ship, RealOwnerDecidesRacialFunctions)
 {
     makeCurrent(makeRoost(17));
-    EXPECT_EQ(ship.getRealOwner(), 3);
-    ship.setRealOwner(-1);
-    EXPECT_EQ(ship.getRealOwner(), 3);
-    ship.setRealOwner(5);
-    EXPECT_EQ(ship.getRealOwner(), 5);
+    getHull(hull_Roost).changeFunction(hf_Hyperdrive, PlayerSet(5), {}, true);
+    const struct {
+        int real_owner;
+        int expected;
+        bool has;
+    } cases[] = {{0, 3, false}, {-1, 3, false}, {5, 5, true}};
+    for (const auto& c : cases) {
+        ship.setRealOwner(c.real_owner);
+        EXPECT_EQ(ship.getRealOwner(), c.expected) << c.real_owner;
+        EXPECT_EQ(ship.hasFunction(hf_Hyperdrive), c.has) << c.real_owner;
+    }
+}
+
+TEST_F(Ship, FunctionsOfTheShipAloneOutliveAnUnknownHull)
+{
+    GShipData data = makeRoost(17);
+    data.hull_type = 99;
+    makeCurrent(data);
+    EXPECT_FALSE(ship.hasFunction(hf_Hyperdrive));
+    ship.addShipFunction(hf_Hyperdrive);
+    EXPECT_TRUE(ship.hasFunction(hf_Hyperdrive));
 }
 
 TEST_F(Ship, ClonesAtAnObjectWithTheCode)
