@@ -65,7 +65,9 @@ void GMarkerTagTable::write(Stream& stream) const
     const auto count = static_cast<int16_t>(tags.size());
     std::vector<uint8_t> value_buffer(values.size() * 2);
     packUint16Values(value_buffer.data(), values.data(), values.size());
-    ASSERT(uint16_t(count) * 2UL == value_buffer.size());
+    if (uint16_t(count) * 2UL != value_buffer.size()) {
+        assertionFailed("uint16(count.value) * 2UL == value_buffer.getSize()", __FILE__, __LINE__);
+    }
     writeRecord(stream, count);
     stream.fullWrite(value_buffer.data(), value_buffer.size());
 
