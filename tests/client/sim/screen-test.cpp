@@ -310,6 +310,29 @@ TEST_F(SimScreenWindowTest, ExchangesShipsWithAGame)
     EXPECT_EQ(play([&] { return runSimulator(turn); }, [&] { press(key_F1); }), 1);
 }
 
+TEST_F(SimScreenWindowTest, SavesAnEmptySetUpByKey)
+{
+    useSimulator([&] {
+        press(km_Ctrl | 's');
+        chooseFile("Save Simulation", "nothing");
+    });
+    EXPECT_EQ(files.read("nothing.zvb"), packSimulation(GSimState()));
+}
+
+TEST_F(SimScreenWindowTest, NoPlanetRemovesTheEditedPlanet)
+{
+    addFleet();
+    addSimPlanet(sim_setup, 3, 50, 4);
+    useSimulator([&] {
+        press('p');
+        press('d');
+        answer("Set Defense", "99");
+        press(key_Delete);
+        EXPECT_TRUE(shows("(no planet or base)"));
+    });
+    EXPECT_FALSE(sim_setup.hasPlanet());
+}
+
 TEST_F(SimScreenWindowTest, SaysWhyNobodyFights)
 {
     const struct {
