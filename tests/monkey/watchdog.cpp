@@ -40,7 +40,7 @@ void Watchdog::watch()
             nudged = true;
         } else {
             std::fprintf(stderr, "The program has asked for no input for %lld seconds, even after an Escape\n",
-                         static_cast<long long>(2 * patience.count()));
+                         static_cast<long long>(patience.count()) * 2);
             std::fflush(stderr);
             std::_Exit(HANG_STATUS);
         }
