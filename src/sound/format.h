@@ -40,7 +40,7 @@ constexpr Value SILENCE = std::is_signed_v<Value> ? 0 : std::numeric_limits<Valu
 template <typename Body>
 auto withValueType(SfxEncoding encoding, Body body)
 {
-    switch (encoding) {
+    switch (encoding) { // NOLINT(bugprone-branch-clone): each branch calls the body with another type
     case enc_Unsigned8:
         return body(uint8_t());
     case enc_Signed8:

@@ -45,10 +45,10 @@ SignalConnection& SignalConnection::operator=(SignalHandler* new_handler)
         return *this;
     }
     delete handler;
-    ASSERT(handler == 0);
+    ASSERT(handler == 0); // NOLINT(modernize-use-nullptr): the failure reports these words
     handler = new_handler;
     if (handler) {
-        ASSERT(handler->backlink == 0);
+        ASSERT(handler->backlink == 0); // NOLINT(modernize-use-nullptr): the failure reports these words
         handler->backlink = &handler;
     }
     return *this;

@@ -209,7 +209,7 @@ public:
     template <StringLike T>
     bool operator==(const T& text) const
     {
-        return view() == std::string_view(text);
+        return view() == static_cast<std::string_view>(text);
     }
     template <StringLike T>
     std::strong_ordering operator<=>(const T& text) const

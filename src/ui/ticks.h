@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
-struct _SDL_TimerID;
+struct _SDL_TimerID; // NOLINT(bugprone-reserved-identifier): SDL's own name for its timer handle
 
 constexpr int TICK_MILLISECONDS = 20;
 

@@ -11,7 +11,7 @@ Console::Console() : std::ostream(nullptr), lines(DEFAULT_SIZE)
 void Console::addMessage(int level, const simple_string& text, int flags)
 {
     // The text may be a line of the ring, which storing overwrites.
-    const simple_string message = text;
+    const simple_string message = text; // NOLINT(performance-unnecessary-copy-initialization)
     size_t start = 0;
     for (size_t end = message.find('\n'); end != simple_string::npos; end = message.find('\n', start)) {
         addLine(level, message.substr(start, end - start), flags);

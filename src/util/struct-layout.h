@@ -43,9 +43,9 @@ template <typename Record>
 struct RecordLayout;
 
 template <typename T>
-constexpr bool IS_STD_ARRAY = false;
+inline constexpr bool IS_STD_ARRAY = false;
 template <typename T, size_t N>
-constexpr bool IS_STD_ARRAY<std::array<T, N>> = true;
+inline constexpr bool IS_STD_ARRAY<std::array<T, N>> = true;
 
 /// The table entry for `count` values of type T at that place in memory.
 template <typename T>

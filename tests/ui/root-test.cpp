@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -60,7 +61,7 @@ int64_t countEvents(const Probe& probe, UIEventType type)
 
 /// Has fonts up to a number; the last may be broken.
 struct FontProvider : ResSimpleProvider {
-    FontProvider(int count, std::function<Ptr<GfxFont>()> makeLast) : count(count), makeLast(makeLast) {}
+    FontProvider(int count, std::function<Ptr<GfxFont>()> makeLast) : count(count), makeLast(std::move(makeLast)) {}
 
     Ptr<GfxFont> getFont(const ResId& id) override
     {

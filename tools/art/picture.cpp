@@ -15,7 +15,8 @@ constexpr float DARKEST_SPRITE_LEVEL = 12.0F / 255;
 
 uint8_t toByte(float level)
 {
-    return static_cast<uint8_t>(std::clamp(level, 0.0F, 1.0F) * 255 + 0.5F);
+    // The level is never negative here, so adding a half rounds it.
+    return static_cast<uint8_t>(std::clamp(level, 0.0F, 1.0F) * 255 + 0.5F); // NOLINT(bugprone-incorrect-roundings)
 }
 
 const Bytef* toZlib(const FileImage& data)

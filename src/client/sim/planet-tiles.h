@@ -32,7 +32,7 @@ protected:
         int column;
         int line;
     };
-    void addLetterButtons(std::initializer_list<LetterButton> buttons);
+    void addLetterButtons(std::initializer_list<LetterButton> letters);
 
     const GSimPlanet& planet;
 

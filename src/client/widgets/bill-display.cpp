@@ -126,7 +126,7 @@ void WBillDisplay::drawItems(GfxCanvas& canvas, int from, int to)
     GfxContext ctx(canvas);
     for (int line = from; line < to; ++line) {
         const GfxRect rect = prepareItem(ctx, interactive ? look_Menu : look_Unmarked, line);
-        const auto index = static_cast<size_t>(top + line);
+        const auto index = static_cast<size_t>(top) + static_cast<size_t>(line);
         if (index >= bill.size()) {
             continue;
         }

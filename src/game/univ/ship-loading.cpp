@@ -79,7 +79,7 @@ void GShip::combine()
 
 void GShip::combineShip()
 {
-    ASSERT(ship_info != 0);
+    ASSERT(ship_info != 0); // NOLINT(modernize-use-nullptr): the failure reports these words
     map_info.kind = CurrentShip;
     const GShipData& data = ship_info->data;
     if (isAtOtherPlace(data, map_info)) {
@@ -96,7 +96,7 @@ void GShip::combineShip()
 
 void GShip::combineTarget()
 {
-    ASSERT(target_data != 0);
+    ASSERT(target_data != 0); // NOLINT(modernize-use-nullptr): the failure reports these words
     map_info.kind = CurrentTarget;
     if (isAtOtherPlace(*target_data, map_info)) {
         // A bare position that nobody has reported is no contradiction.
@@ -200,7 +200,7 @@ void GShip::addTrackEntry(const GShipTrackEntry& entry, int turn)
 void GShip::getTrackEntry(int slot, GShipTrackEntry& out) const
 {
     ASSERT(slot >= 0 && slot < NUM_SHIP_TRACK_ENTRIES);
-    ASSERT(ship_info != 0);
+    ASSERT(ship_info != 0); // NOLINT(modernize-use-nullptr): the failure reports these words
     out = ship_info->track[static_cast<size_t>(slot)];
 }
 

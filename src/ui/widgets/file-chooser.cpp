@@ -41,13 +41,14 @@ simple_string describeUnreadable(const FileProblemException& problem)
 
 } // namespace
 
-UIFileChooser::UIFileChooser(int id, Ptr<Directory> dir, const simple_string& pattern, int width_units, int lines)
+UIFileChooser::UIFileChooser(int id, const Ptr<Directory>& dir, const simple_string& pattern, int width_units,
+                             int lines)
     : UIScrollable(id), width_units(width_units), lines(lines), dir(dir), pattern(pattern)
 {
     loadList(false);
 }
 
-void UIFileChooser::setDirectory(Ptr<Directory> new_dir)
+void UIFileChooser::setDirectory(const Ptr<Directory>& new_dir)
 {
     const Ptr<Directory> previous = dir;
     dir = new_dir;

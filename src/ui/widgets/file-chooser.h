@@ -13,12 +13,12 @@ struct GfxContext;
 class UIFileChooser : public UIScrollable {
 public:
     /// A null directory stands for the places. The preferred size is `width_units` columns by `lines` rows.
-    UIFileChooser(int id, Ptr<Directory> dir, const simple_string& pattern, int width_units, int lines);
+    UIFileChooser(int id, const Ptr<Directory>& dir, const simple_string& pattern, int width_units, int lines);
 
     const Ptr<Directory>& getDirectory() const { return dir; }
 
     /// Lists a directory, or the places, with the way back as the current item. Failure shows a message box.
-    void setDirectory(Ptr<Directory> new_dir);
+    void setDirectory(const Ptr<Directory>& new_dir);
 
     /// Acts on what the user typed: the host's name of a file or a directory, or a pattern with or without a directory.
     /// False after a message box.

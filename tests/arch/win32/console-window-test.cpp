@@ -43,7 +43,7 @@ protected:
     WindowPicture pictureOf(const simple_string& text)
     {
         ChildProcess child(showing(text), display.childOptions());
-        const WindowPicture picture = look(display.waitForWindow("^Output$"));
+        WindowPicture picture = look(display.waitForWindow("^Output$"));
         display.pressKey("Escape");
         EXPECT_EQ(child.wait(), 0);
         EXPECT_EQ(child.standardError(), text + "\n");

@@ -24,5 +24,5 @@ std::string describeBattleState(const VcrPlayer& player);
 /// For the looks at the screen, which take standard strings.
 inline std::string toStdString(const simple_string& text)
 {
-    return std::string(std::string_view(text));
+    return std::string(text.view());
 }
