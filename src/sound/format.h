@@ -40,7 +40,9 @@ constexpr Value SILENCE = std::is_signed_v<Value> ? 0 : std::numeric_limits<Valu
 template <typename Body>
 auto withValueType(SfxEncoding encoding, Body body)
 {
-    switch (encoding) { // NOLINT(bugprone-branch-clone): each branch calls the body with another type
+    // Each branch calls the body with another type.
+    // NOLINTBEGIN(bugprone-branch-clone)
+    switch (encoding) {
     case enc_Unsigned8:
         return body(uint8_t());
     case enc_Signed8:
@@ -50,4 +52,5 @@ auto withValueType(SfxEncoding encoding, Body body)
     default:
         return body(int16_t());
     }
+    // NOLINTEND(bugprone-branch-clone)
 }

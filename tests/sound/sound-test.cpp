@@ -234,7 +234,8 @@ TEST_F(Sound, SumsSaturateInEveryFormat)
         card->format = c.format;
         openTestSound({.stereo = false});
         const SfxSampleData one = loadSample(makeWave({32767, -32768}));
-        const SfxSampleData other = one;
+        // A second sample: the same one started again would merge into its channel.
+        const SfxSampleData other = one; // NOLINT(performance-unnecessary-copy-initialization)
         play(one, MAX_VOLUME);
         play(other, MAX_VOLUME);
         EXPECT_EQ(mixFrames(2), c.limits) << c.format;

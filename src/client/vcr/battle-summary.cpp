@@ -144,7 +144,7 @@ void appendScoreInfo(const GClassicVcrEntry& entry, simple_string& text)
 {
     const simple_string score = describeWinnersScore(entry);
     if (!score.empty()) {
-        const bool has_full_stop = std::string_view(text).ends_with('.');
+        const bool has_full_stop = text.view().ends_with('.');
         text.insert(text.size() - (has_full_stop ? 1 : 0), strFormat(" (%s)", score));
     }
 }
