@@ -5,11 +5,13 @@
 
 #include "gfx/stream-rwops.h"
 #include "io/rle-reader-stream.h"
+#include "tolvek/growable-buffer.h"
 #include "util/struct-layout.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -128,8 +130,46 @@ bool hasDrawableFormat(const SDL_Surface& sfc)
            && sfc.pitch >= sfc.w * bytes;
 }
 
+/// SDL_image ignores a short read, and libpng then takes what its buffer held before for the next chunk, again and
+/// again. So a PNG file must hold every chunk whole, up to the one that ends it. Any other file passes.
+bool hasWholeChunks(Stream& stream)
+{
+    constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+    constexpr size_t CHUNK_OVERHEAD = 12; ///< Length, type and checksum.
+
+    GrowableBuffer<uint8_t> file;
+    stream.setPos(0);
+    stream.readAll(file);
+    const auto* const bytes = reinterpret_cast<const char*>(file.getData());
+    const size_t size = file.getSize();
+    if (!std::string_view(bytes, size).starts_with(PNG_SIGNATURE)) {
+        return true;
+    }
+    const auto getUint32BE = [&](size_t pos) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            value = value << 8 | static_cast<uint8_t>(bytes[pos + i]);
+        }
+        return value;
+    };
+    for (size_t pos = PNG_SIGNATURE.size(); pos + CHUNK_OVERHEAD <= size;) {
+        const uint32_t length = getUint32BE(pos);
+        if (length > size - pos - CHUNK_OVERHEAD) {
+            return false;
+        }
+        if (std::string_view(bytes + pos + 4, 4) == "IEND") {
+            return true;
+        }
+        pos += CHUNK_OVERHEAD + length;
+    }
+    return false;
+}
+
 Ptr<GfxPixmap> readForeignPicture(Stream& stream)
 {
+    if (!hasWholeChunks(stream)) {
+        return {};
+    }
     stream.setPos(0);
     StreamRWops ops(stream);
     SDL_Surface* const sfc = IMG_Load_RW(&ops, 0);

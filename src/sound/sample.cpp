@@ -23,9 +23,11 @@ struct Wave {
     std::vector<uint8_t> bytes;
 };
 
-/// SDL's loader divides by the block size of a compressed file, and reads its description without looking at how long
-/// that is. Every other fault is left for SDL to find. The stream stays where it is.
-bool hasSafeDescription(Stream& stream)
+/// SDL's loader divides by the block size of a compressed file, reads its description without looking at how long
+/// that is, and allocates every chunk up to the sound data at the length that it claims before it finds the file
+/// shorter. Gives null if SDL can be left to find every other fault, else the reason to refuse the file. The stream
+/// stays where it is.
+const char* findUnsafeChunk(Stream& stream)
 {
     constexpr uint16_t PCM = 1;
     constexpr uint32_t MIN_PCM_DESCRIPTION = 16;
@@ -41,19 +43,33 @@ bool hasSafeDescription(Stream& stream)
     const uint8_t* const bytes = file.getData();
     const auto hasTag = [&](size_t pos, const char* tag) { return std::equal(tag, tag + 4, bytes + pos); };
 
-    // SDL also accepts a file that lacks its first four bytes.
-    size_t pos = file.getSize() >= CHUNK_HEADER_SIZE && hasTag(4, "WAVE") ? 8 : 12;
+    // SDL also accepts a file that lacks its first four bytes, and refuses one without the tag itself.
+    const auto hasTagAt = [&](size_t pos) { return file.getSize() >= pos + 4 && hasTag(pos, "WAVE"); };
+    if (!hasTagAt(4) && !hasTagAt(8)) {
+        return nullptr;
+    }
+    bool seen_description = false;
+    size_t pos = hasTagAt(4) ? 8 : 12;
     while (pos + CHUNK_HEADER_SIZE <= file.getSize()) {
         const size_t body = pos + CHUNK_HEADER_SIZE;
         const uint32_t length = getUint32LE(bytes, pos + 4);
-        if (hasTag(pos, "fmt ") && body + length <= file.getSize()) {
-            return length >= MIN_PCM_DESCRIPTION
-                   && (getUint16LE(bytes, body) == PCM
-                       || (length >= MIN_COMPRESSED_DESCRIPTION && getUint16LE(bytes, body + BLOCK_SIZE_OFFSET) != 0));
+        if (body + length > file.getSize()) {
+            return translate("file is too short");
+        }
+        if (hasTag(pos, "fmt ") && !seen_description) {
+            seen_description = true;
+            if (length < MIN_PCM_DESCRIPTION
+                || (getUint16LE(bytes, body) != PCM
+                    && (length < MIN_COMPRESSED_DESCRIPTION || getUint16LE(bytes, body + BLOCK_SIZE_OFFSET) == 0))) {
+                return translate("invalid format description");
+            }
+        }
+        if (hasTag(pos, "data")) {
+            break;
         }
         pos = body + length;
     }
-    return true;
+    return nullptr;
 }
 
 [[noreturn]] void refuseToLoad(Stream& stream, const char* reason)
@@ -63,8 +79,8 @@ bool hasSafeDescription(Stream& stream)
 
 Wave readWave(Stream& stream)
 {
-    if (!hasSafeDescription(stream)) {
-        refuseToLoad(stream, translate("invalid format description"));
+    if (const char* problem = findUnsafeChunk(stream)) {
+        refuseToLoad(stream, problem);
     }
 
     // Closing the adapter does nothing. Told not to close, SDL would seek to the end that the file claims to have,

@@ -132,6 +132,37 @@ TEST(PictureLoader, LeavesOtherFormatsToSdlImageUnlessCompressed)
     EXPECT_FALSE(loadBytes(compressPicture(file)));
 }
 
+/// A chunk of a PNG file with its checksum.
+std::string makePngChunk(const std::string& type, const std::string& data, uint32_t claimed_length)
+{
+    uint32_t crc = 0xFFFFFFFF;
+    for (const char c : type + data) {
+        crc ^= static_cast<uint8_t>(c);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+        }
+    }
+    const auto be32 = [](uint32_t n) {
+        return std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16), static_cast<char>(n >> 8),
+                           static_cast<char>(n)};
+    };
+    return be32(claimed_length) + type + data + be32(~crc);
+}
+
+TEST(PictureLoader, RefusesAPngFileThatEndsInsideAChunk)
+{
+    // SDL_image goes on after a short read, and the decoder then walks the same stale chunk for ever.
+    const std::string header =
+        "\x89PNG\r\n\x1a\n" + makePngChunk("IHDR", bytesOf({0, 0, 0, 2, 0, 0, 0, 2, 8, 2, 0, 0, 0}), 13);
+    for (const std::string& tail : {makePngChunk("tRNS", "ab", 0x5B00), std::string("\0\0")}) {
+        try {
+            EXPECT_FALSE(loadBytes(header + tail));
+        } catch (const FileProblemException&) {
+            // Not a picture, and then no run-length data either.
+        }
+    }
+}
+
 TEST(PictureLoader, RefusesPixelFormatsThatNothingCanDraw)
 {
     // SDL reads these bit counts of a damaged BMP file into surfaces whose rows are shorter than their pixels, or into

@@ -364,6 +364,10 @@ TEST_F(Sound, DamagedWavesAreRefused)
     }
     EXPECT_NE(problemOf("This is no sound at all.").find("WAVE"), std::string::npos);
 
+    // SDL would first allocate the four gigabytes that the chunk claims.
+    EXPECT_EQ(problemOf("RIFF" + le32(16) + "WAVE" + "JUNK" + le32(0xEDEDEDED) + "abcd"),
+              "x.wav: Unable to load sample: file is too short");
+
     const std::string whole = makeWave({1, 2, 3, 4});
     for (size_t length = 0; length < whole.size(); ++length) {
         const std::string problem = problemOf(whole.substr(0, length));

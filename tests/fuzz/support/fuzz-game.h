@@ -39,9 +39,6 @@ public:
     /// and the rest is the content. An empty input loads the game without a file of its own.
     bool loadChosen(std::span<const char* const> file_names, FuzzInput input) const;
 
-    /// The host's name of the folder.
-    const std::string& path() const { return folder; }
-
 private:
     bool load(const char* file_name, FuzzInput content) const;
 
