@@ -113,6 +113,7 @@ Ptr<Directory> WDirectoryChooser::getSelectedDirectory() const
     return nullptr;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the reload frees the entry it names
 void WDirectoryChooser::loadList(ListMode mode, Ptr<Directory> d)
 {
     std::vector<Entry> list;
@@ -143,6 +144,7 @@ void WDirectoryChooser::loadList(ListMode mode, Ptr<Directory> d)
     sig_change.raise(getId());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the reload frees the entry it names
 bool WDirectoryChooser::tryLoadList(ListMode mode, Ptr<Directory> d)
 {
     try {

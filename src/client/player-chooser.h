@@ -28,7 +28,7 @@ public:
 
     bool isAccessible(int index) const override;
     void drawItems(GfxCanvas& canvas, int from, int to) override;
-    void getLayoutInfo(UILayoutInfo& info) const override;
+    void getLayoutInfo(UILayoutInfo& layout) const override;
 
 protected:
     /// For each player (1..11) that the directory offers, calls setInfo.

@@ -89,6 +89,7 @@ public:
     std::vector<CharacterEntry> readTable(const FontHeader& font)
     {
         std::vector<CharacterEntry> table;
+        table.reserve(font.num_characters);
         for (int i = 0; i < font.num_characters; ++i) {
             table.push_back(read<CharacterEntry>());
         }

@@ -29,7 +29,7 @@ struct Outcome {
 };
 
 /// The process ends inside the parser, so it runs in a child.
-Outcome parseInChild(std::vector<const char*> words)
+Outcome parseInChild(const std::vector<const char*>& words)
 {
     ChildProcess child(
         [words] {

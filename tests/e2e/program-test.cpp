@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -234,8 +235,8 @@ TEST_F(ProgramTest, TakesAScreenshot)
 TEST_F(ProgramTest, AResourceFolderGivesTheDialogsItsFrames)
 {
     const auto dialog_with = [&](std::vector<std::string> arguments) {
-        const auto program = start(arguments);
-        const WindowPicture picture = pressAndWait("F3");
+        const auto program = start(std::move(arguments));
+        WindowPicture picture = pressAndWait("F3");
         display->pressKey("Escape");
         display->pressKey("Escape");
         EXPECT_EQ(program->wait(), 0);

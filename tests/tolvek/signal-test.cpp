@@ -58,6 +58,7 @@ TEST_F(SignalTest, SignalMayDieFirst)
 {
     auto short_lived = std::make_unique<Signal0>();
     std::vector<SignalConnection> connections;
+    connections.reserve(3);
     for (int i = 0; i < 3; ++i) {
         connections.emplace_back(short_lived->add([] {}));
     }

@@ -86,7 +86,8 @@ const std::vector<CrossSection>& getCrossSections()
     return sections;
 }
 
-void addBody(Model& model, Material material, const CrossSection& section, Vector origin, std::vector<Station> stations)
+void addBody(Model& model, Material material, const CrossSection& section, Vector origin,
+             const std::vector<Station>& stations)
 {
     sweep(model, material, section, origin,
           section.finish == Finish::Smooth ? roundCorners(stations, false) : stations);
@@ -95,6 +96,7 @@ void addBody(Model& model, Material material, const CrossSection& section, Vecto
 void addPipe(Model& model, Material material, Vector origin, const std::vector<Vector>& stations)
 {
     std::vector<Station> round;
+    round.reserve(stations.size());
     for (const Vector& station : stations) {
         round.push_back({station.x, station.y, station.y});
     }

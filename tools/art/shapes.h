@@ -16,7 +16,7 @@ const std::vector<CrossSection>& getCrossSections();
 
 /// A body along the x axis. The stations count from `origin`. A smooth one also has its corners rounded lengthwise.
 void addBody(Model& model, Material material, const CrossSection& section, Vector origin,
-             std::vector<Station> stations);
+             const std::vector<Station>& stations);
 
 /// A round body along the x axis that keeps its corners, through stations {x, radius}.
 void addPipe(Model& model, Material material, Vector origin, const std::vector<Vector>& stations);

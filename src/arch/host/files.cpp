@@ -99,7 +99,7 @@ std::string matchComponent(const std::string& prefix, const std::string& compone
     if (component.empty() || existsExactly(prefix + component)) {
         return component;
     }
-    const std::string plain = withoutTrailingDots(component);
+    std::string plain = withoutTrailingDots(component);
     if (existsExactly(prefix + plain)) {
         return plain;
     }

@@ -35,7 +35,7 @@ std::string hostGetWorkingDirectory()
 std::string hostGetConfigDirectory()
 {
     // By the desktops' convention, a relative name here counts as not set.
-    const std::string config_home = getVariable("XDG_CONFIG_HOME");
+    std::string config_home = getVariable("XDG_CONFIG_HOME");
     if (config_home.starts_with('/')) {
         return config_home;
     }

@@ -1,5 +1,7 @@
 #include "client/vcr/unit-art.h"
 
+#include <algorithm>
+
 #include "client/widgets/checked-names.h"
 #include "game/vcr/classic-entry.h"
 #include "resmgr/manager.h"
@@ -80,6 +82,7 @@ std::vector<GfxPoint> pickOutlinePoints(std::span<const GfxPoint> outline, int c
 {
     const int last = static_cast<int>(outline.size()) - 1;
     std::vector<GfxPoint> points;
+    points.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         points.push_back(outline[(i * last / count + (i + 1) * last / count) / 2]);
     }

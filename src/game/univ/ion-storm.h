@@ -48,7 +48,7 @@ public:
     void assign(const GIonStormRecord& record);
 
     /// Only for this storm.
-    void addUpdateRecord(const GIonStormUpdateRecord& record);
+    void addUpdateRecord(const GIonStormUpdateRecord& ustorm);
 
     /// 1..5 by the voltage.
     int getStormClass() const;

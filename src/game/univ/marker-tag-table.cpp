@@ -65,7 +65,7 @@ void GMarkerTagTable::write(Stream& stream) const
     const auto count = static_cast<int16_t>(tags.size());
     std::vector<uint8_t> value_buffer(values.size() * 2);
     packUint16Values(value_buffer.data(), values.data(), values.size());
-    if (uint16_t(count) * 2UL != value_buffer.size()) {
+    if (static_cast<uint16_t>(count) * 2UL != value_buffer.size()) {
         assertionFailed("uint16(count.value) * 2UL == value_buffer.getSize()", __FILE__, __LINE__);
     }
     writeRecord(stream, count);
@@ -95,7 +95,7 @@ void GMarkerTagTable::read(Stream& stream)
     if (count < 0) {
         throw FileFormatException(stream, translate("Invalid value"));
     }
-    std::vector<uint8_t> value_buffer(size_t(count) * 2);
+    std::vector<uint8_t> value_buffer(static_cast<size_t>(count) * 2);
     stream.fullRead(value_buffer.data(), value_buffer.size());
     std::vector<uint16_t> values(static_cast<size_t>(count));
     unpackUint16Values(value_buffer.data(), values.data(), values.size());

@@ -1,7 +1,7 @@
 #include "game/univ/object.h"
 
 GObject::GObject(const GObject& other)
-    : Object(), is_playable(other.is_playable), is_marked(other.is_marked), is_dirty(true)
+    : Object(other), is_playable(other.is_playable), is_marked(other.is_marked), is_dirty(true)
 {}
 
 simple_string GObject::toString() const

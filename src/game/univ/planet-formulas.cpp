@@ -54,7 +54,7 @@ int truncateToInt(double value)
     if (std::isnan(value)) {
         return 0;
     }
-    return static_cast<int>(std::clamp(value, double(INT_MIN), double(INT_MAX)));
+    return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 double rootOf(double value)
@@ -226,7 +226,7 @@ MaybeSignedInt getColonistChange(const GPlanet& planet, int tax, int buildings)
         change = truncateToInt(desert ? x - (100 - t) / 0.66 : x - std::abs(t - 50) / 0.33);
     } else {
         const int64_t y = buildings / 3 + (desert ? 3 * (100 - t) : std::abs(3 * t - 150));
-        change = truncateToInt(base - double(y));
+        change = truncateToInt(base - static_cast<double>(y));
     }
     return change / 100;
 }
@@ -272,7 +272,10 @@ MaybeSignedInt getNativeChange(const GPlanet& planet, int tax, int buildings)
         return {};
     }
     const int64_t plain = 500 + 50 * int64_t{government.get()} - 85 * int64_t{tax};
-    const double x = host_version.isDravn() ? double(plain) - buildings / 2.0 : double(plain - buildings / 2);
+    // NOLINTBEGIN(bugprone-integer-division): follows the host's arithmetic
+    const double x = host_version.isDravn() ? static_cast<double>(plain) - buildings / 2.0
+                                            : static_cast<double>(plain - buildings / 2);
+    // NOLINTEND(bugprone-integer-division)
     int change = truncateToInt(x - rootOf(natives.get())) / 100;
     if (hasNativeRace(planet, nr_Avian)) {
         change += 10;

@@ -125,14 +125,14 @@ void GScoreRecord::setNumScores(size_t count)
 int GScoreRecord::getValue(int score_index, int player) const
 {
     ASSERT(score_index >= 0 && isPlayer(player));
-    const size_t index = size_t(score_index) * NUM_PLAYERS + size_t(player - 1);
+    const size_t index = static_cast<size_t>(score_index) * NUM_PLAYERS + static_cast<size_t>(player - 1);
     return index < values.size() ? values[index] : -1;
 }
 
 void GScoreRecord::setValue(int score_index, int player, int value)
 {
     ASSERT(score_index >= 0 && isPlayer(player));
-    values.at(size_t(score_index) * NUM_PLAYERS + size_t(player - 1)) = value;
+    values.at(static_cast<size_t>(score_index) * NUM_PLAYERS + static_cast<size_t>(player - 1)) = value;
 }
 
 void GScoreRecord::readValues(Stream& stream)
@@ -261,7 +261,7 @@ void GScoreDatabase::loadOldFormat(Stream& stream)
 
 void GScoreDatabase::checkSizes(Stream& stream, int32_t start) const
 {
-    const int64_t names_offset = int64_t{start} + SCORE_FILE_HEADER_SIZE + 2 * int64_t(score_ids.size());
+    const int64_t names_offset = int64_t{start} + SCORE_FILE_HEADER_SIZE + 2 * static_cast<int64_t>(score_ids.size());
     if (score_ids.size() > MAX_FILE_COUNT || score_definitions.size() > MAX_FILE_COUNT
         || loaded_records.size() > MAX_FILE_COUNT || start < 0 || names_offset > UINT16_MAX) {
         throw FileFormatException(stream, translate("Too many scores for the statistics file"));
@@ -390,7 +390,7 @@ void GScoreDatabase::addTurnScores(const uint8_t* block)
     for (int player = 1; player <= NUM_PLAYERS; ++player) {
         for (int score = 0; score < NUM_TURN_SCORES; ++score) {
             record.setValue(indexes[score], player,
-                            getInt16LE(values, size_t((player - 1) * NUM_TURN_SCORES + score) * 2));
+                            getInt16LE(values, static_cast<size_t>((player - 1) * NUM_TURN_SCORES + score) * 2));
         }
     }
 }

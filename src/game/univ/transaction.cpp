@@ -70,7 +70,7 @@ GMultiTransaction::~GMultiTransaction()
 GError GMultiTransaction::check() const
 {
     for (const GTransaction* p = children; p; p = p->next) {
-        const GError error = p->check();
+        GError error = p->check();
         if (error.reason) {
             return error;
         }

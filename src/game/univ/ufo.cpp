@@ -191,10 +191,10 @@ void GUfo::addWormholeRecord(const GWormholeRecord& record, bool is_new, int tur
     heading = -1;
 
     if (record.mass > 0) {
-        const int range = roundToInt(10 * std::cbrt(double(record.mass)));
+        const int range = roundToInt(10 * std::cbrt(static_cast<double>(record.mass)));
         planet_range = narrow(range);
         ship_range = narrow(range);
-        const double entry = 0.5 * std::pow(double(record.mass), config.WrmEntryPowerX100() / 100.0);
+        const double entry = 0.5 * std::pow(static_cast<double>(record.mass), config.WrmEntryPowerX100() / 100.0);
         radius = saturate<int16_t>(roundToInt(entry));
     } else {
         planet_range = 0;

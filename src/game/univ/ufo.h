@@ -89,7 +89,7 @@ public:
 
     // Of this turn's records the first one of the full layout wins; a history record adds what it alone knows.
     void addUfoRecord(const GUfoRecord& record);
-    void addTurnRecord(const GUfoTurnRecord& record);
+    void addTurnRecord(const GUfoTurnRecord& obj);
     void addHistoryRecord(const GUfoHistoryRecord& data);
 
     /// `is_new` says that the ufo was made for the record, which then names it.

@@ -61,6 +61,7 @@ void VcrPlayer::playBattle(const VcrRecord& record)
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the release drops the pointer it may name
 void VcrPlayer::setVisualizer(Ptr<VcrVisualizer> new_visualizer)
 {
     releaseVisualizer();

@@ -24,7 +24,8 @@ constexpr int NAME_WIDTH = 20;
 
 } // namespace
 
-UIFileChooserDialog::UIFileChooserDialog(const simple_string& title, Ptr<Directory> dir, const simple_string& pattern)
+UIFileChooserDialog::UIFileChooserDialog(const simple_string& title, const Ptr<Directory>& dir,
+                                         const simple_string& pattern)
     : UIDialog(title),
       file_list(holder.add(new UIFileChooser(ID_LIST, dir, pattern, LIST_COLUMNS, LIST_LINES))),
       name_input(holder.add(new UIInputLine(MAX_NAME_LENGTH, NAME_WIDTH, km_Alt | 'f', il_Framed, ID_NAME))),
@@ -97,7 +98,8 @@ void UIFileChooserDialog::onDirectoryChange()
     crumb_trail->setDirectory(file_list->getDirectory());
 }
 
-std::optional<simple_string> askFileName(const simple_string& title, Ptr<Directory> dir, const simple_string& pattern)
+std::optional<simple_string> askFileName(const simple_string& title, const Ptr<Directory>& dir,
+                                         const simple_string& pattern)
 {
     UIFileChooserDialog dialog(title, dir, pattern);
     if (dialog.runModal() == ID_CANCEL) {

@@ -12,7 +12,7 @@ class UIInputLine;
 /// The window in which the user picks or types a file name. Run modally it gives 1 for a file and 0 for Cancel.
 class UIFileChooserDialog : public UIDialog {
 public:
-    UIFileChooserDialog(const simple_string& title, Ptr<Directory> dir, const simple_string& pattern);
+    UIFileChooserDialog(const simple_string& title, const Ptr<Directory>& dir, const simple_string& pattern);
 
     /// The full internal name of the chosen file. It need not exist, and gets no extension.
     const simple_string& getFileName() const;
@@ -33,4 +33,5 @@ private:
 };
 
 /// Runs a UIFileChooserDialog. Gives the internal name of the file, or nothing for Cancel.
-std::optional<simple_string> askFileName(const simple_string& title, Ptr<Directory> dir, const simple_string& pattern);
+std::optional<simple_string> askFileName(const simple_string& title, const Ptr<Directory>& dir,
+                                         const simple_string& pattern);

@@ -114,8 +114,8 @@ void VuskDistanceDisplay::draw(GfxCanvas& canvas)
     if (!a.status.alive || !b.status.alive) {
         return;
     }
-    const double dx = double(a.fleet->pos.x) - b.fleet->pos.x;
-    const double dy = double(a.fleet->pos.y) - b.fleet->pos.y;
+    const double dx = static_cast<double>(a.fleet->pos.x) - b.fleet->pos.x;
+    const double dy = static_cast<double>(a.fleet->pos.y) - b.fleet->pos.y;
     const auto distance = static_cast<int64_t>(std::sqrt(dx * dx + dy * dy));
     drawDisplayFrame(canvas, getExtent());
     drawDisplayText(canvas, getExtent(), getExtent().y + PAD, font_Fixed, color_White,

@@ -195,8 +195,8 @@ TEST(Drawing, StoresColoursInTheFilesNumbering)
         uint8_t color, stored;
     } cases[] = {{20, 52}, {170, 26}, {5, 5}, {200, 200}, {16, 48}, {159, 191}, {160, 16}, {191, 47}};
     for (const auto& c : cases) {
-        EXPECT_EQ(convertColorToFile(c.color), c.stored) << int(c.color);
-        EXPECT_EQ(convertColorFromFile(c.stored), c.color) << int(c.color);
+        EXPECT_EQ(convertColorToFile(c.color), c.stored) << static_cast<int>(c.color);
+        EXPECT_EQ(convertColorFromFile(c.stored), c.color) << static_cast<int>(c.color);
     }
     EXPECT_EQ(getUserColor(10), 15);
     EXPECT_EQ(getUserColor(31), 255);

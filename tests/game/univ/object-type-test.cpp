@@ -41,7 +41,7 @@ public:
     {}
 
     bool isExistant(int index) const override { return isInRange(index); }
-    GObject* getObjectByIndex(int index) const override { return objects[size_t(index - 1)]; }
+    GObject* getObjectByIndex(int index) const override { return objects[static_cast<size_t>(index - 1)]; }
 
 private:
     std::vector<GObject*> objects;

@@ -39,7 +39,7 @@ protected:
 TEST_F(PlanetFormulas, WorkedExamplesUnderBothRules)
 {
     using Formula = std::function<int(GPlanet&)>;
-    const auto colony = [](int clans, int temperature, Formula formula) -> Formula {
+    const auto colony = [](int clans, int temperature, const Formula& formula) -> Formula {
         return [=](GPlanet& planet) {
             makeColony(planet, clans, temperature);
             return formula(planet);

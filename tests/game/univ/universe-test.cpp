@@ -119,7 +119,7 @@ protected:
     }
 
     /// A minefield report of the values given by message index.
-    void reportMinefield(int id, std::vector<std::pair<GMessageIntIndex, int>> numbers)
+    void reportMinefield(int id, const std::vector<std::pair<GMessageIntIndex, int>>& numbers)
     {
         std::vector<std::unique_ptr<GMessageIntValue>> values;
         GMessageInformation info{msg_Minefield, id, {}, TURN};

@@ -22,6 +22,7 @@ constexpr int STATUS_SIGNAL_BASE = 128;
 int execute(const std::vector<std::string>& command)
 {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) {
         arguments.push_back(const_cast<char*>(word.c_str()));
     }
