@@ -148,7 +148,7 @@ void WDirectoryChooser::loadList(ListMode mode, Ptr<Directory> d)
 bool WDirectoryChooser::tryLoadList(ListMode mode, Ptr<Directory> d)
 {
     try {
-        loadList(mode, std::move(d));
+        loadList(mode, d);
         return true;
     } catch (const FileProblemException&) {
         return false;

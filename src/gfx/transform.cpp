@@ -58,8 +58,8 @@ void blitTransformed(const GfxCanvas& source, GfxCanvas& target, GfxRect source_
 
     const auto* src_sfc = dynamic_cast<const GfxSurface*>(&source);
     auto* target_sfc = dynamic_cast<GfxSurface*>(&target);
-    ASSERT(src_sfc != 0);
-    ASSERT(target_sfc != 0);
+    ASSERT(src_sfc != 0);    // NOLINT(modernize-use-nullptr): the failure reports these words
+    ASSERT(target_sfc != 0); // NOLINT(modernize-use-nullptr): the failure reports these words
     const SDL_Surface* src_sdl = src_sfc->getSurface();
     const SDL_Surface* target_sdl = target_sfc->getSurface();
     ASSERT(src_sdl->format->BitsPerPixel == target_sdl->format->BitsPerPixel);

@@ -11,7 +11,7 @@ Stream::~Stream()
     while (first_child != nullptr) {
         first_child->detach();
     }
-    ASSERT(active_child == 0);
+    ASSERT(active_child == 0); // NOLINT(modernize-use-nullptr): the failure reports these words
 }
 
 Ptr<Stream> Stream::createChild()

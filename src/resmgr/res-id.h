@@ -21,5 +21,6 @@ struct ResId {
     /// Whether it has exactly this name, and that many numbers.
     bool matches(std::string_view other_name, int number_count) const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of the generated comparison for a pointer
     auto operator<=>(const ResId&) const = default;
 };

@@ -109,6 +109,9 @@ simple_string::~simple_string()
 
 simple_string& simple_string::operator=(const simple_string& other)
 {
+    if (this == &other) {
+        return *this;
+    }
     return assign(other);
 }
 

@@ -42,7 +42,7 @@ UIBaseWidget::~UIBaseWidget()
 
 void UIBaseWidget::addChild(UIBaseWidget& the_widget, UIBaseWidget* add_after)
 {
-    ASSERT(the_widget.getParent() == 0);
+    ASSERT(the_widget.getParent() == 0); // NOLINT(modernize-use-nullptr): the failure reports these words
     link(the_widget, add_after);
 
     if (skin && !the_widget.skin) {
@@ -88,10 +88,10 @@ void UIBaseWidget::removeChild(UIBaseWidget& the_widget)
 void UIBaseWidget::link(UIBaseWidget& child, UIBaseWidget* add_after)
 {
     if (!first_child) {
-        ASSERT(add_after == 0);
-        ASSERT(last_child == 0);
+        ASSERT(add_after == 0);  // NOLINT(modernize-use-nullptr): the failure reports these words
+        ASSERT(last_child == 0); // NOLINT(modernize-use-nullptr): the failure reports these words
     } else if (!add_after) {
-        ASSERT(last_child != 0);
+        ASSERT(last_child != 0); // NOLINT(modernize-use-nullptr): the failure reports these words
     } else {
         ASSERT(add_after->parent == this);
     }

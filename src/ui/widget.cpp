@@ -84,7 +84,7 @@ void UILayoutableWidget::relayout()
 
 void UILayoutableWidget::getLayoutInfo(UILayoutInfo& info) const
 {
-    ASSERT(layout != 0);
+    ASSERT(layout != 0); // NOLINT(modernize-use-nullptr): the failure reports these words
     layout->computeLayoutInfo(*this, info);
 
     const auto addFrame = [this](int& width, int& height) {
@@ -99,7 +99,7 @@ void UILayoutableWidget::getLayoutInfo(UILayoutInfo& info) const
 
 void UILayoutableWidget::onExtentChange(const GfxRect& old_extent, bool)
 {
-    ASSERT(layout != 0);
+    ASSERT(layout != 0); // NOLINT(modernize-use-nullptr): the failure reports these words
     GfxRect old_area = old_extent;
     GfxRect new_area = extent;
     adjustArea(old_area, true);

@@ -11,6 +11,7 @@ namespace {
 int64_t roundOffset(long double value)
 {
     const double x = static_cast<double>(value);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the half added is the point, as said above
     return x < 0 ? -static_cast<int64_t>(0.5 - x) : static_cast<int64_t>(x + 0.5);
 }
 

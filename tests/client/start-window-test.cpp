@@ -10,6 +10,9 @@
 #include "support/screens/screen-test.h"
 #include "ui/event.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 /// The first bytes of a fleet-combat recording with that many battles.
@@ -189,7 +192,10 @@ TEST_F(StartWindowTest, AGameThatDoesNotLoadIsReportedOverTheWindow)
             for (const int key : c.keys) {
                 press(key);
             }
-            EXPECT_TRUE(shows("race.nm: File is too short")) << c.way;
+            // The box may wrap the long path at any letter, which puts a space into the screen's text.
+            std::string screen = readScreen();
+            std::erase(screen, ' ');
+            EXPECT_NE(screen.find("/game/race.nm:Fileistooshort"), std::string::npos) << c.way << ": " << screen;
             EXPECT_TRUE(shows("Game directory:")) << c.way;
             press(key_Enter);
             EXPECT_EQ(getWindow().getDirectoryChooser().getSelectedDirectory()->getTitle(), "game") << c.way;

@@ -154,7 +154,7 @@ TEST(PictureLoader, RefusesAPngFileThatEndsInsideAChunk)
     // SDL_image goes on after a short read, and the decoder then walks the same stale chunk for ever.
     const std::string header =
         "\x89PNG\r\n\x1a\n" + makePngChunk("IHDR", bytesOf({0, 0, 0, 2, 0, 0, 0, 2, 8, 2, 0, 0, 0}), 13);
-    for (const std::string& tail : {makePngChunk("tRNS", "ab", 0x5B00), std::string("\0\0")}) {
+    for (const std::string& tail : {makePngChunk("tRNS", "ab", 0x5B00), std::string("\0\0", 2)}) {
         try {
             EXPECT_FALSE(loadBytes(header + tail));
         } catch (const FileProblemException&) {

@@ -43,7 +43,7 @@ TEST(String, EmptyOwnsNothing)
 {
     EXPECT_EQ(countAllocations([] {
                   const simple_string none;
-                  const simple_string copy = none;
+                  const simple_string copy = none; // NOLINT(performance-unnecessary-copy-initialization)
                   const simple_string chained = copy + "" + none.substr(0);
                   EXPECT_STREQ(chained.c_str(), "");
               }),

@@ -86,8 +86,8 @@ void WSimClassResultList::drawItems(GfxCanvas& canvas, int from, int to)
     GfxContext ctx(canvas);
     for (int line = from; line < to; ++line) {
         const GfxRect rect = prepareItem(ctx, look_Menu, line);
-        const auto index = static_cast<size_t>(top + line);
-        if (index >= result.classes.size()) {
+        const int index = top + line;
+        if (index < 0 || static_cast<size_t>(index) >= result.classes.size()) {
             continue;
         }
 

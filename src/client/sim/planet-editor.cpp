@@ -16,6 +16,7 @@
 #include "ui/widgets/input-line.h"
 #include "ui/widgets/standard-listbox.h"
 #include "ui/widgets/static-text.h"
+#include "util/math.h"
 #include "util/string-table.h"
 #include "util/string-utils.h"
 #include "util/translate.h"
@@ -65,7 +66,7 @@ int getClansForPosts(int posts)
 /// The most posts that the clans support, within what a set-up file can hold.
 int getPostsForClans(int clans)
 {
-    const int posts = clans <= FREE_POSTS ? clans : FREE_POSTS + static_cast<int>(std::sqrt(clans - FREE_POSTS) + 0.5);
+    const int posts = clans <= FREE_POSTS ? clans : FREE_POSTS + roundToInt(std::sqrt(clans - FREE_POSTS));
     return std::min(posts, GSimPlanet::MAX_DEFENSE);
 }
 

@@ -134,7 +134,7 @@ int getBuildingLimit(int clans, int threshold)
     if (clans <= threshold) {
         return clans;
     }
-    return toInt(threshold + static_cast<int64_t>(rootOf(double(int64_t{clans} - threshold)) + 0.5));
+    return toInt(threshold + roundToInt(rootOf(double(int64_t{clans} - threshold))));
 }
 
 int getMaxBuildings(const GPlanet& planet, GBuildingType type, int clans)

@@ -72,6 +72,8 @@ int estimateMovement(int now, int before, int turns, int previous)
 
 GUfo::GUfo(int id) : id(narrow(id)) {}
 
+// A copy starts with fresh flags and no listeners of its own.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init)
 GUfo::GUfo(const GUfo& other) : GCircularObject(), id(other.id)
 {
     copyData(other);

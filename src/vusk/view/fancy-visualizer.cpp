@@ -71,7 +71,7 @@ void VuskFancyVisualizer::setTime(int new_time)
     int slot = new_time / status_time_div;
     if (slot != 0 && status_tokens.size() > 1) {
         slot = std::min(slot, static_cast<int>(status_tokens.size()) - 1);
-        ASSERT(status_tokens[slot] != 0);
+        ASSERT(status_tokens[slot] != 0); // NOLINT(modernize-use-nullptr): the failure reports these words
         ASSERT(slot * status_time_div <= new_time);
         if (slot * status_time_div > base) {
             mode = Restore;

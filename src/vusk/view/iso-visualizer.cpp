@@ -4,6 +4,7 @@
 #include "gfx/draw.h"
 #include "gfx/pixmap-sprite.h"
 #include "resmgr/manager.h"
+#include "util/math.h"
 #include "vusk/battle.h"
 #include "vusk/view/combat-sprites.h"
 #include "vusk/view/rotated-ship-picture.h"
@@ -31,8 +32,7 @@ int getGoalDirection(const VuskProjection& own, const VuskProjection& goal)
         return 0;
     }
     const double angle = std::atan2(goal.y - own.y, goal.x - own.x);
-    return static_cast<int>(NUM_SHIP_HEADINGS + NUM_SHIP_HEADINGS * angle / (2 * std::numbers::pi) + 0.5)
-           % NUM_SHIP_HEADINGS;
+    return roundToInt(NUM_SHIP_HEADINGS + NUM_SHIP_HEADINGS * angle / (2 * std::numbers::pi)) % NUM_SHIP_HEADINGS;
 }
 
 } // namespace

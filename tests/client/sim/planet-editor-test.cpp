@@ -5,6 +5,7 @@
 #include "ui/root.h"
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(SimPlanetEditorTest, CancelChangesNothing)
 {
     giveBase();
     planet.clearDirty();
-    for (const int key : {'n', 'i', 'd', 'o', 'f', 'p', 'b', 'g', 's', 't', 'w'}) {
+    for (const unsigned char key : std::string_view("nidofpbgstw")) {
         SCOPED_TRACE(key);
         EXPECT_EQ(useEditor([&] {
                       press(key);
@@ -135,7 +136,7 @@ TEST_F(SimPlanetEditorTest, StarbaseComesAndGoes)
     useEditor([&] {
         EXPECT_TRUE(shows("(no starbase)"));
         // Without a starbase its keys do nothing, and its buttons are disabled.
-        for (const int key : {'g', 's', 't', 'w'}) {
+        for (const unsigned char key : std::string_view("gstw")) {
             press(key);
             EXPECT_EQ(getTitle(), "Edit Planet");
         }

@@ -8,6 +8,7 @@
 #include "ui/dialog.h"
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(SimShipListTest, DialogsStoreTheAnswer)
 TEST_F(SimShipListTest, CancelChangesNothing)
 {
     // '2' is left out: a hull with launchers loses its bays before the dialog opens.
-    for (const int key : {'c', 'd', 's', 'i', 'm', 'n', 'e', 'a', 'o', 't', 'f', 'x', '*', '1', 'b'}) {
+    for (const unsigned char key : std::string_view("cdsimneaotfx*1b")) {
         SCOPED_TRACE(key);
         setup = GSimState();
         addFleet();

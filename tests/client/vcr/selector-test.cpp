@@ -11,6 +11,8 @@
 #include "ui/keys.h"
 #include "ui/layout.h"
 
+#include <string_view>
+
 namespace {
 
 /// The outcome as the page says it, without the final full stop, before which the scores go.
@@ -162,7 +164,7 @@ TEST_F(SelectorTest, OddRecordsSurviveEveryCommand)
             page.setCurrent(battle);
             settle();
             EXPECT_TRUE(shows("unknown")) << battle;
-            for (int key : {'l', 'r'}) {
+            for (const unsigned char key : std::string_view("lr")) {
                 press(key);
                 EXPECT_EQ(getTitle(), "Combat Information");
                 press(km_Shift | key_Insert);
