@@ -207,7 +207,7 @@ SDL_Surface* setVideoMode(const char* icon_name, const char* caption)
         video_height = getDefaultHeight(video_width);
     }
 
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         console << translate("Error initializing SDL: ") << SDL_GetError() << "\n";
         return nullptr;
     }

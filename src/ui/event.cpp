@@ -1,16 +1,15 @@
 #include "ui/event.h"
 
 #include "gfx/geometry.h"
-#include "io/exceptions.h"
 #include "tolvek/assert.h"
 #include "ui/ticks.h"
 #include "util/charset.h"
-#include "util/translate.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
 #include <deque>
+#include <memory>
 
 namespace {
 
@@ -35,7 +34,7 @@ struct MouseHistory {
 
 std::deque<UIEvent> pending_events;
 MouseHistory mouse;
-SDL_TimerID global_timer_id = nullptr;
+std::unique_ptr<UITimer> global_timer_id;
 bool no_mouse_grab = false;
 bool mouse_grabbed = false;
 bool (*input_hook)(bool poll) = nullptr;
@@ -175,9 +174,7 @@ bool isBreakKey(const SDL_Event& event)
 void initEvents()
 {
     ASSERT(!global_timer_id);
-    if (!SDL_WasInit(SDL_INIT_TIMER) && SDL_InitSubSystem(SDL_INIT_TIMER) < 0) {
-        throw InitException(simple_string(translate("Unable to initialize timer subsystem: ")) + SDL_GetError());
-    }
+    // Ticks come from a timer of our own, without SDL's timer subsystem (see UITimer).
     global_timer_id = startTimer(TICK_MILLISECONDS, tickTimerCallback, nullptr);
 
     SDL_SetEventFilter(eventFilter);
@@ -193,8 +190,7 @@ void initEvents()
 void doneEvents()
 {
     if (global_timer_id) {
-        SDL_RemoveTimer(global_timer_id);
-        global_timer_id = nullptr;
+        global_timer_id.reset();
         SDL_SetEventFilter(nullptr);
     }
 }

@@ -1,8 +1,5 @@
 #include "ui/ticks.h"
 
-#include "io/exceptions.h"
-#include "util/translate.h"
-
 #include <SDL.h>
 
 namespace {
@@ -59,13 +56,9 @@ void resetTickBase()
     last_tick_delivered = NO_TICK;
 }
 
-_SDL_TimerID* startTimer(int milliseconds, uint32_t (*callback)(uint32_t, void*), void* parameter)
+std::unique_ptr<UITimer> startTimer(int milliseconds, UITimer::Callback callback, void* parameter)
 {
-    const SDL_TimerID timer = SDL_AddTimer(milliseconds, callback, parameter);
-    if (!timer) {
-        throw InitException(simple_string(translate("Unable to start timer: ")) + SDL_GetError());
-    }
-    return timer;
+    return std::make_unique<UITimer>(milliseconds, callback, parameter);
 }
 
 UIIntervalCounter::UIIntervalCounter(int milliseconds) : timer(startTimer(milliseconds, countInterval, &counter)) {}
@@ -80,8 +73,5 @@ void UIIntervalCounter::waitFor(int value) const
 
 void UIIntervalCounter::stop()
 {
-    if (timer) {
-        SDL_RemoveTimer(timer);
-        timer = nullptr;
-    }
+    timer.reset();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/timer.h"
+
 #include <atomic>
 #include <cstdint>
-
-struct _SDL_TimerID; // NOLINT(bugprone-reserved-identifier): SDL's own name for its timer handle
+#include <memory>
 
 constexpr int TICK_MILLISECONDS = 20;
 
@@ -13,17 +14,18 @@ int getTickCounter();
 /// The ticks that got no event of their own because the last one was still waiting.
 int getTickOverruns();
 
-/// Counts a tick, and queues a tick event unless one is waiting. SDL's timer thread calls it.
+/// Counts a tick, and queues a tick event unless one is waiting. The tick timer's thread calls it.
 uint32_t tickTimerCallback(uint32_t interval, void* parameter);
 
 /// The ticks since the last call, for a tick event. The first call gives 1, as does the first after resetTickBase().
 int takeElapsedTicks();
 void resetTickBase();
 
-/// SDL_AddTimer that throws InitException.
-_SDL_TimerID* startTimer(int milliseconds, uint32_t (*callback)(uint32_t, void*), void* parameter);
+/// A timer that calls back every so many milliseconds for as long as the callback returns them. Throws
+/// InitException.
+std::unique_ptr<UITimer> startTimer(int milliseconds, UITimer::Callback callback, void* parameter);
 
-/// Counts intervals on a timer of its own. SDL's timer subsystem must be running.
+/// Counts intervals on a timer of its own.
 class UIIntervalCounter {
 public:
     /// Throws InitException.
@@ -42,5 +44,5 @@ public:
 
 private:
     std::atomic<int> counter = 0;
-    _SDL_TimerID* timer;
+    std::unique_ptr<UITimer> timer;
 };
