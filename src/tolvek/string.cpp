@@ -109,10 +109,7 @@ simple_string::~simple_string()
 
 simple_string& simple_string::operator=(const simple_string& other)
 {
-    if (this == &other) {
-        return *this;
-    }
-    return assign(other);
+    return *this = simple_string(other);
 }
 
 simple_string& simple_string::operator=(simple_string&& other) noexcept

@@ -1,8 +1,9 @@
 // The chart drawings of a game: the table of marker tags, then the drawings that use it, read from one stream as a
-// chart file holds them and written back. The first writing may lose what the format cannot hold: characters that
-// the game charset lacks, text beyond 255 bytes, two tag texts that then read as one, a plain tag number that is
-// also an atom. What was written must be read without a complaint, keep every drawing, and from then on keep its
-// form when read and written again.
+// chart file holds them and written back. The first writing may lose, in tags and comments, what the format cannot
+// hold: the zero character and characters that the game charset lacks, entries beyond 16000, two tag texts that then
+// read as one, a plain tag number that is also an atom. What was written must be read without a complaint and give
+// every drawing back with its kind, colour, points and expiry, and from then on keep its form when read and written
+// again.
 
 #include "game/univ/drawing.h"
 #include "game/univ/marker-tag-table.h"
@@ -35,14 +36,26 @@ simple_string writeChart(const GMarkerTagTable& table, const GDrawingContainer& 
     return stream.getContent();
 }
 
-/// Reads what writeChart wrote and writes it again; aborts when it is refused or has lost drawings.
-simple_string rewriteChart(const simple_string& written, size_t num_drawings)
+/// All but the tag and the comment.
+bool isSameShape(const GDrawing& a, const GDrawing& b)
+{
+    return a.getType() == b.getType() && a.getColor() == b.getColor() && a.getX() == b.getX() && a.getY() == b.getY()
+           && a.getX2() == b.getX2() && a.getY2() == b.getY2() && a.getExpire() == b.getExpire();
+}
+
+/// Reads what writeChart wrote and writes it again; aborts when it is refused or a drawing changed its shape.
+simple_string rewriteChart(const simple_string& written, const GDrawingContainer& original)
 {
     GMarkerTagTable table;
     GDrawingContainer drawings;
     MemoryStream stream(written);
-    if (!readChart(stream, table, drawings) || drawings.size() != num_drawings) {
+    if (!readChart(stream, table, drawings) || drawings.size() != original.size()) {
         std::abort();
+    }
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        if (!isSameShape(drawings[i], original[i])) {
+            std::abort();
+        }
     }
     return writeChart(table, drawings);
 }
@@ -59,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const simple_string first = writeChart(table, drawings);
-    const simple_string second = rewriteChart(first, drawings.size());
-    if (rewriteChart(second, drawings.size()) != second) {
+    const simple_string second = rewriteChart(first, drawings);
+    if (rewriteChart(second, drawings) != second) {
         std::abort();
     }
     return 0;

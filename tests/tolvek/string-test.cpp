@@ -121,6 +121,14 @@ TEST(String, SourceMayLieInTheString)
             EXPECT_EQ(text, c.result);
         }
     }
+
+    // Assigned to itself, a string ends just large enough, as after any assignment.
+    simple_string grown = "abcd";
+    grown.reserve(30);
+    const simple_string& same = grown;
+    grown = same;
+    EXPECT_EQ(grown, "abcd");
+    EXPECT_EQ(grown.capacity(), 4U);
 }
 
 TEST(String, KeepsItsTextWhenMemoryRunsOut)

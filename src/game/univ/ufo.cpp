@@ -72,7 +72,7 @@ int estimateMovement(int now, int before, int turns, int previous)
 
 GUfo::GUfo(int id) : id(narrow(id)) {}
 
-// A copy starts with fresh flags and no listeners of its own.
+// A copy starts with the object state of a new object, and no listeners.
 // NOLINTNEXTLINE(bugprone-copy-constructor-init)
 GUfo::GUfo(const GUfo& other) : GCircularObject(), id(other.id)
 {

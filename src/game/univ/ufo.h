@@ -67,10 +67,11 @@ class GUfo final : public GCircularObject {
 public:
     explicit GUfo(int id);
 
-    /// Without the other end, and with flags of its own.
+    /// Without the other end, and with the object state and listeners of a new object; the ufo's own fields, its flags
+    /// among them, are copied.
     GUfo(const GUfo& other);
 
-    /// Leaves the other end; copies the data, not the other end nor the flags.
+    /// Leaves its other end and keeps its object state; copies the ufo's own fields.
     GUfo& operator=(const GUfo& other);
 
     ~GUfo() override;
