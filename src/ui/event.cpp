@@ -3,6 +3,7 @@
 #include "gfx/geometry.h"
 #include "tolvek/assert.h"
 #include "ui/ticks.h"
+#include "ui/timer.h"
 #include "util/charset.h"
 
 #include <SDL.h>

@@ -1,5 +1,7 @@
 #include "ui/ticks.h"
 
+#include "ui/timer.h"
+
 #include <SDL.h>
 
 namespace {
@@ -56,7 +58,7 @@ void resetTickBase()
     last_tick_delivered = NO_TICK;
 }
 
-std::unique_ptr<UITimer> startTimer(int milliseconds, UITimer::Callback callback, void* parameter)
+std::unique_ptr<UITimer> startTimer(int milliseconds, uint32_t (*callback)(uint32_t, void*), void* parameter)
 {
     return std::make_unique<UITimer>(milliseconds, callback, parameter);
 }
@@ -69,6 +71,11 @@ void UIIntervalCounter::waitFor(int value) const
         SDL_PumpEvents();
         SDL_Delay(1);
     }
+}
+
+UIIntervalCounter::~UIIntervalCounter()
+{
+    stop();
 }
 
 void UIIntervalCounter::stop()

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/timer.h"
-
 #include <atomic>
 #include <cstdint>
 #include <memory>
+
+class UITimer;
 
 constexpr int TICK_MILLISECONDS = 20;
 
@@ -23,7 +23,7 @@ void resetTickBase();
 
 /// A timer that calls back every so many milliseconds for as long as the callback returns them. Throws
 /// InitException.
-std::unique_ptr<UITimer> startTimer(int milliseconds, UITimer::Callback callback, void* parameter);
+std::unique_ptr<UITimer> startTimer(int milliseconds, uint32_t (*callback)(uint32_t, void*), void* parameter);
 
 /// Counts intervals on a timer of its own.
 class UIIntervalCounter {
@@ -32,7 +32,7 @@ public:
     explicit UIIntervalCounter(int milliseconds);
     UIIntervalCounter(const UIIntervalCounter&) = delete;
     UIIntervalCounter& operator=(const UIIntervalCounter&) = delete;
-    ~UIIntervalCounter() { stop(); }
+    ~UIIntervalCounter();
 
     int get() const { return counter; }
     void set(int value) { counter = value; }

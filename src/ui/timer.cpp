@@ -1,5 +1,6 @@
 #include "ui/timer.h"
 
+#include "arch/win32/environment.h"
 #include "io/exceptions.h"
 #include "util/translate.h"
 
@@ -10,7 +11,9 @@
 UITimer::UITimer(uint32_t milliseconds, Callback callback, void* parameter)
 {
     try {
-        thread = std::thread(&UITimer::run, this, milliseconds, callback, parameter);
+        // A signal taken on this thread would end the program from here, and the end would wait for this thread.
+        startWithoutOutsideSignals(
+            [&] { thread = std::thread(&UITimer::run, this, milliseconds, callback, parameter); });
     } catch (const std::system_error& error) {
         throw InitException(simple_string(translate("Unable to start timer: ")) + error.what());
     }

@@ -6,9 +6,9 @@
 #include <thread>
 
 /// A timer as SDL's timers are, on a thread of its own: the callback runs first after the interval, then after each
-/// interval that it returns, until it returns 0 or the timer is destroyed. SDL's own timer thread wakes every
+/// interval that it returns, until it returns 0 or the timer is destroyed. SDL 1.2's own timer thread wakes every
 /// millisecond for as long as its timer subsystem runs, which alone keeps a waiting program above 2% of a core; this
-/// one sleeps until a call is due.
+/// one sleeps until a call is due. The thread takes no signal from outside.
 class UITimer {
 public:
     using Callback = uint32_t (*)(uint32_t interval, void* parameter);
@@ -18,7 +18,7 @@ public:
     UITimer(const UITimer&) = delete;
     UITimer& operator=(const UITimer&) = delete;
 
-    /// Waits for a call that is under way; no call begins afterwards.
+    /// Waits for a call that is under way; no call begins afterwards. Not from within the callback.
     ~UITimer();
 
 private:

@@ -63,11 +63,12 @@ TEST(Timer, DestroyingItEndsTheWaitAtOnceAndNoCallFollows)
     const auto start = Clock::now();
     {
         const UITimer timer(100000, Calls::callback, &calls);
+        // Long enough for the thread to be waiting, so that only a wake-up can end the wait.
+        std::this_thread::sleep_for(milliseconds(20));
     }
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(calls.count, 0);
 
-    // A timer that is destroyed while it keeps calling lets its call end first.
     calls.answers.assign(1000, 1);
     {
         const UITimer timer(1, Calls::callback, &calls);
@@ -76,6 +77,28 @@ TEST(Timer, DestroyingItEndsTheWaitAtOnceAndNoCallFollows)
     const int count = calls.count;
     std::this_thread::sleep_for(milliseconds(20));
     EXPECT_EQ(calls.count, count);
+}
+
+TEST(Timer, DestroyingItWaitsForTheCallUnderWay)
+{
+    struct Call {
+        std::atomic<bool> entered = false;
+        std::atomic<bool> finished = false;
+    } call;
+    const auto slow = [](uint32_t, void* parameter) -> uint32_t {
+        auto& state = *static_cast<Call*>(parameter);
+        state.entered = true;
+        std::this_thread::sleep_for(milliseconds(30));
+        state.finished = true;
+        return 0;
+    };
+    {
+        const UITimer timer(1, slow, &call);
+        while (!call.entered) {
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+    }
+    EXPECT_TRUE(call.finished);
 }
 
 } // namespace

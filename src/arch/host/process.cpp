@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -78,4 +79,22 @@ void hostRestoreTerminationSignals()
 void hostIgnoreFileSizeSignal()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void hostRunWithOutsideSignalsBlocked(const std::function<void()>& start)
+{
+    sigset_t outside;
+    sigfillset(&outside);
+    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT}) {
+        sigdelset(&outside, fault);
+    }
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &outside, &before);
+    try {
+        start();
+    } catch (...) {
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        throw;
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }

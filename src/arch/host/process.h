@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // What the host tells the process about itself. Names are the host's; an answer that is not to be had is empty.
@@ -26,3 +27,8 @@ void hostRestoreTerminationSignals();
 
 /// Makes reaching the limit on file sizes a write error instead of the end of the process.
 void hostIgnoreFileSizeSignal();
+
+/// Runs `start` with the signals that come from outside (interrupts, termination, alarms) blocked, so that a thread
+/// it starts never takes them; the caller's own mask is back afterwards. Faults stay open, or they could not be
+/// reported.
+void hostRunWithOutsideSignalsBlocked(const std::function<void()>& start);

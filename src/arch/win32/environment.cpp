@@ -62,6 +62,11 @@ void restoreTerminationSignals()
     hostRestoreTerminationSignals();
 }
 
+void startWithoutOutsideSignals(const std::function<void()>& start)
+{
+    hostRunWithOutsideSignalsBlocked(start);
+}
+
 void disableCriticalErrorBoxes()
 {
     hostIgnoreFileSizeSignal();

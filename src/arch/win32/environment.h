@@ -2,6 +2,8 @@
 
 #include "tolvek/string.h"
 
+#include <functional>
+
 // What the process knows of its surroundings. All folder names are internal ones (io/host-name.h).
 
 /// The folder that holds the program, with symbolic links resolved.
@@ -31,6 +33,10 @@ simple_string getSystemErrorMessage();
 
 /// Makes SIGINT and SIGTERM end the process again, after a library has caught them.
 void restoreTerminationSignals();
+
+/// Runs `start` so that a thread it starts takes no signal from outside; those are for the main thread, whose
+/// handlers end the program in order.
+void startWithoutOutsideSignals(const std::function<void()>& start);
 
 /// A start hook: from now on the system reports a failing drive to the caller instead of stepping in itself.
 void disableCriticalErrorBoxes();

@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
+#include <thread>
+
+#include <pthread.h>
 
 namespace {
 
@@ -65,6 +69,27 @@ TEST(Environment, AnErrorWithoutTextGivesItsNumber)
 {
     errno = 1234;
     EXPECT_EQ(getSystemErrorMessage(), "Unknown error #1234 (0x000004D2)");
+}
+
+TEST(Environment, AThreadStartedWithoutOutsideSignalsTakesNone)
+{
+    const auto blocked = [] {
+        sigset_t mask;
+        pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+        return mask;
+    };
+    sigset_t in_thread;
+    startWithoutOutsideSignals([&] { std::thread([&] { in_thread = blocked(); }).join(); });
+    for (const int outside : {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGALRM, SIGUSR1}) {
+        EXPECT_TRUE(sigismember(&in_thread, outside)) << outside;
+    }
+    // A fault must still reach the handler that reports it.
+    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        EXPECT_FALSE(sigismember(&in_thread, fault)) << fault;
+    }
+    const sigset_t after = blocked();
+    EXPECT_FALSE(sigismember(&after, SIGINT));
+    EXPECT_FALSE(sigismember(&after, SIGTERM));
 }
 
 TEST(WideText, ConvertsUnitByUnit)
