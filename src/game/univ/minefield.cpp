@@ -20,6 +20,9 @@ simple_string GMinefield::getName() const
 
 void GMinefield::setData(int x, int y, int new_owner, int new_units, int turn)
 {
+    if (!isPossibleUnits(new_units)) {
+        return;
+    }
     if (turn != scan_turn) {
         if (position == GPoint{x, y}) {
             previous_turn = scan_turn;
@@ -37,8 +40,10 @@ void GMinefield::setData(int x, int y, int new_owner, int new_units, int turn)
 
 void GMinefield::setData(int x, int y, int new_owner, int new_units, int turn, bool web)
 {
-    setData(x, y, new_owner, new_units, turn);
-    is_web = web;
+    if (isPossibleUnits(new_units)) {
+        setData(x, y, new_owner, new_units, turn);
+        is_web = web;
+    }
 }
 
 void GMinefield::updateToTurn(const GUniverse& universe)

@@ -23,9 +23,13 @@ public:
     int getRadius() const override { return radius; }
     int getRadiusSquared() const override { return units; }
 
-    /// A sighting. One in a later turn at the same place remembers the one before as the previous sighting.
+    /// A sighting. One in a later turn at the same place remembers the one before as the previous sighting. One of
+    /// impossible units changes nothing.
     void setData(int x, int y, int new_owner, int new_units, int turn);
     void setData(int x, int y, int new_owner, int new_units, int turn, bool web);
+
+    /// Whether a sighting of so many units can be believed.
+    static bool isPossibleUnits(int units) { return units >= 0; }
 
     /// Decays the units of the last sighting to the universe's turn.
     void updateToTurn(const GUniverse& universe);

@@ -41,6 +41,12 @@ void toGameText(char (&field)[20], const simple_string& text)
     setFixedString(field, recodeUtf8ToGame(text));
 }
 
+/// Ufos keep their ids in 16 bits, as the history stores them.
+bool isUfoId(int64_t id)
+{
+    return id >= INT16_MIN && id <= INT16_MAX;
+}
+
 int16_t narrow(int value)
 {
     return static_cast<int16_t>(value);
@@ -296,6 +302,7 @@ GUfoContainer::~GUfoContainer()
 
 GUfo& GUfoContainer::getOrCreate(int id)
 {
+    ASSERT(isUfoId(id));
     const iterator it = findFirstFrom(id);
     if (it != ufo_list.end() && it->getId() == id) {
         return *it;
@@ -368,7 +375,13 @@ void GUfoContainer::mergeWormholes(int first_id, int turn)
     }
     for (; next_record < wormhole_records.size(); ++next_record) {
         const GWormholeRecord& record = wormhole_records[next_record];
-        getOrCreate(record.wormhole_id + first_id).addWormholeRecord(record, true, turn);
+        const int64_t id = int64_t{first_id} + record.wormhole_id;
+        if (isUfoId(id)) {
+            getOrCreate(static_cast<int>(id)).addWormholeRecord(record, true, turn);
+        } else {
+            logWarning(
+                strFormat(translate("Wormhole #%d is beyond the last ufo id -- ignoring it."), record.wormhole_id));
+        }
     }
     wormhole_records.clear();
 }

@@ -168,6 +168,7 @@ public:
     GUfoContainer& operator=(const GUfoContainer&) = delete;
     ~GUfoContainer();
 
+    /// The id must fit in 16 bits.
     GUfo& getOrCreate(int id);
 
     /// The first ufo whose id is at least this.
@@ -177,7 +178,7 @@ public:
     void addTurnRecord(const GUfoTurnRecord& record);
     void addHistoryRecord(const GUfoHistoryRecord& record);
 
-    /// Keeps it until postprocess.
+    /// Keeps it until postprocess, which drops it with a warning when its ufo id would not fit in 16 bits.
     void addWormholeRecord(const GWormholeRecord& record);
 
     /// Merges the wormhole records, moves the ufos to the universe's turn and links wormhole ends.

@@ -360,8 +360,8 @@ void GUniverse::addMinefieldInformation(const GMessageInformation& info)
         }
     }
     // A report of an owner without a name, or of an id that no set can show, is not believed.
-    if (x <= 0 || y <= 0 || owner <= 0 || owner > MAX_MINEFIELD_OWNER || type < 0 || units < 0 || info.id <= 0
-        || info.id > MAX_MINEFIELD_ID) {
+    if (x <= 0 || y <= 0 || owner <= 0 || owner > MAX_MINEFIELD_OWNER || type < 0 || !GMinefield::isPossibleUnits(units)
+        || info.id <= 0 || info.id > MAX_MINEFIELD_ID) {
         return;
     }
     GMinefield* minefield = minefields.getOrCreate(info.id, report_kind);

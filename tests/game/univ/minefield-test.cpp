@@ -26,6 +26,31 @@ TEST(Minefield, RemembersTheSightingBefore)
     EXPECT_EQ(field.getPreviousUnits(), 0);
 }
 
+TEST(Minefield, RefusesASightingOfFewerThanNoMines)
+{
+    const ScopedGame game;
+    game.load();
+    GUniverse universe;
+    universe.setTurnNumber(10);
+
+    GMinefield unseen(7, 3);
+    unseen.setData(1500, 1500, 4, -5, 10, true);
+    unseen.updateToTurn(universe);
+    EXPECT_FALSE(unseen.isVisible());
+    EXPECT_EQ(unseen.getRadius(), 0);
+    EXPECT_FALSE(unseen.isWeb());
+
+    // A field seen before keeps that sighting.
+    GMinefield seen(8, 3);
+    seen.setData(1500, 1500, 4, 900, 9);
+    seen.setData(1600, 1600, 5, -1, 10);
+    seen.updateToTurn(universe);
+    EXPECT_EQ(seen.getPosition(), (GPoint{1500, 1500}));
+    EXPECT_EQ(seen.getOwner(), 4);
+    EXPECT_EQ(seen.getScanTurn(), 9);
+    EXPECT_EQ(seen.getRadius(), 29);
+}
+
 TEST(Minefield, DecaysToTheTurnOfTheUniverse)
 {
     const ScopedGame game;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -195,6 +196,36 @@ TEST_F(Ufo, LinksNothingPastTheEndOfTheList)
     ASSERT_EQ(ufos.getNumUfos(), 1);
     EXPECT_EQ(ufos.getOrCreate(200).getOtherEnd(), nullptr);
     EXPECT_EQ(ufos.getOrCreate(200).getRadius(), 32767);
+}
+
+TEST_F(Ufo, RefusesWormholesBeyondTheUfoIds)
+{
+    // Ufo ids are 16 bits wide. The highest one still takes a wormhole; past it the record is dropped.
+    const auto warningAbout = [](int wormhole_id) {
+        return "Wormhole #" + std::to_string(wormhole_id) + " is beyond the last ufo id -- ignoring it.";
+    };
+    config.WormholeUFOsStartAt.set("200");
+    ufos.addWormholeRecord(makeWormhole(32567, 1000, 1000, 10));
+    ufos.addWormholeRecord(makeWormhole(32700, 1100, 1100, 10));
+    ufos.addWormholeRecord(makeWormhole(32700, 1100, 1100, 10));
+    ufos.postprocess(universe);
+    EXPECT_EQ(console.getLines(lvl_Warning), (ConsoleCapture::Lines{warningAbout(32700), warningAbout(32700)}));
+    ASSERT_EQ(idsOf(ufos), (std::vector<int>{32767}));
+    EXPECT_EQ(ufos.getOrCreate(32767).getRealId(), 32567);
+
+    // Nor does the sum overflow at the ends of the option's range.
+    const struct {
+        const char* first_id;
+        int wormhole_id;
+    } extremes[] = {{"2147483647", 1}, {"-2147483648", -1}};
+    for (const auto& c : extremes) {
+        config.WormholeUFOsStartAt.set(c.first_id);
+        console.clear();
+        ufos.addWormholeRecord(makeWormhole(c.wormhole_id, 1100, 1100, 10));
+        ufos.postprocess(universe);
+        EXPECT_EQ(console.getLines(lvl_Warning), ConsoleCapture::Lines{warningAbout(c.wormhole_id)}) << c.first_id;
+        EXPECT_EQ(ufos.getNumUfos(), 1) << c.first_id;
+    }
 }
 
 TEST_F(Ufo, EstimatesHowWormholesMove)
