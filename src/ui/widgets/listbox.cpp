@@ -118,6 +118,12 @@ bool UIListbox::isBarred(int index) const
     return index >= 0 && index < size && !isAccessible(index);
 }
 
+/// An empty list has no current item, though `current` is 0.
+bool UIListbox::isCurrentItem(int index) const
+{
+    return index == current && index < size;
+}
+
 int UIListbox::getItemAt(int y) const
 {
     return top + (y - extent.y - header_height) / item_height;
@@ -182,7 +188,7 @@ void UIListbox::prepareInSkin(GfxContext& ctx, const GfxRect& rect, int index) c
 {
     ctx.color_scheme = skin;
     const bool faded = hasState(st_Disabled) || isBarred(index);
-    const bool is_current = !faded && index == current;
+    const bool is_current = !faded && isCurrentItem(index);
     if (is_current && getFocusState() != fs_None) {
         drawSolidBar(ctx, rect, skin_Text);
         ctx.setColor(skin_Inverse);
@@ -198,7 +204,7 @@ void UIListbox::prepareInSkin(GfxContext& ctx, const GfxRect& rect, int index) c
 
 void UIListbox::prepareAsMenu(GfxContext& ctx, const GfxRect& rect, int index, bool marked) const
 {
-    ctx.color_scheme = marked && index == current ? &getMarkSkin(getFocusState()) : &getDefaultSkin();
+    ctx.color_scheme = marked && isCurrentItem(index) ? &getMarkSkin(getFocusState()) : &getDefaultSkin();
     ctx.setColor(isBarred(index) || (marked && hasState(st_Disabled)) ? skin_Faded : skin_Text);
     ::drawBackground(ctx, rect);
 }

@@ -73,7 +73,7 @@ public:
 
 protected:
     /// For drawItems(): paints a line's background and returns its rectangle. The context gets the line's colour
-    /// scheme and text colour, and font_Normal if it has no font.
+    /// scheme and text colour, and font_Normal if it has no font. A line behind the last item is never marked current.
     GfxRect prepareItem(GfxContext& ctx, UIListLook look, int line) const;
 
     int lines;
@@ -84,6 +84,7 @@ protected:
 private:
     std::optional<int> findAccessible(int pos, int corr) const;
     bool isBarred(int index) const;
+    bool isCurrentItem(int index) const;
     bool isShown() const { return getParent() && hasState(st_Visible); }
     int getItemAt(int y) const;
     GfxRect getLineRect(int line, int count) const;

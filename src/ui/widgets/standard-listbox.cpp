@@ -78,7 +78,9 @@ void UIStandardListbox::drawItems(GfxCanvas& canvas, int from, int to)
     GfxContext ctx(canvas);
     for (int line = from; line < to; ++line) {
         const GfxRect rect = prepareItem(ctx, look_Menu, line);
-        outTextFitted(ctx, rect.x + TEXT_INDENT, rect.y, rect.w - TEXT_INDENT, list.get(top + line));
+        if (top + line < size) {
+            outTextFitted(ctx, rect.x + TEXT_INDENT, rect.y, rect.w - TEXT_INDENT, list.get(top + line));
+        }
     }
 }
 

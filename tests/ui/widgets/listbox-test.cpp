@@ -2,6 +2,7 @@
 #include "support/base/internal-error.h"
 #include "support/gfx/canvases.h"
 #include "support/ui/ui-test.h"
+#include "tolvek/format.h"
 #include "ui/dialog.h"
 #include "ui/fonts.h"
 #include "ui/widgets/button.h"
@@ -47,8 +48,13 @@ public:
         }
     }
 
+    GfxRect getLine(int line) const
+    {
+        return {extent.x, extent.y + header_height + line * item_height, extent.w, item_height};
+    }
+
     /// A point in that line that no text reaches.
-    GfxPoint at(int line) const { return {extent.x + 100, extent.y + header_height + line * item_height + 3}; }
+    GfxPoint at(int line) const { return getLine(line).getPosition() + GfxPoint(100, 3); }
 
     std::pair<int, int> getPlace() const { return {current, top}; }
 
@@ -255,6 +261,36 @@ TEST_F(ListTest, Looks)
             const bool outlined = c.look == look_Skin && c.state == UNFOCUSED;
             EXPECT_TRUE(hasColor(list.getExtent().getPosition(), outlined ? color_Black : c.background));
         });
+    }
+}
+
+TEST_F(ListTest, LinesBehindTheLastItemAreOnlyBackground)
+{
+    for (const UIListLook look : {look_Skin, look_Menu}) {
+        for (const char* pattern : {"", ".."}) {
+            for (const bool focused : {true, false}) {
+                const simple_string what =
+                    strFormat("look %d, items \"%s\", %s", int(look), pattern, focused ? "focused" : "unfocused");
+                PatternList list(pattern);
+                list.look = look;
+                show(list, [&] {
+                    press(key_End);
+                    if (!focused) {
+                        button->requestFocus();
+                    }
+                    if (list.getSize() > 0) {
+                        EXPECT_EQ(hasColor(list.at(list.getCurrent()), color_Black), focused) << what;
+                    }
+                    EXPECT_EQ(list.getVisible(), 5) << what;
+                    const Ptr<GfxPixmap> screen = capture();
+                    for (int line = list.getSize(); line < list.getVisible(); ++line) {
+                        const GfxRect rect = list.getLine(line);
+                        EXPECT_EQ(countPixels(*screen, rect, standard_palette_pixels[color_LightGray]), rect.w * rect.h)
+                            << what << ", line " << line;
+                    }
+                });
+            }
+        }
     }
 }
 
