@@ -1,5 +1,8 @@
 #include "arch/host/text-window.h"
 
+#include "arch/host/text-scroll.h"
+#include "arch/host/text-wrap.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -21,7 +24,6 @@ constexpr int FIRST_COLUMNS = 100;
 constexpr int FIRST_ROWS = 32;
 constexpr int TEXT_INSET = 4;
 constexpr int WHEEL_ROWS = 3;
-constexpr int SCROLL_COLUMNS = 8;
 constexpr std::size_t TAB_COLUMNS = 8;
 
 struct Box {
@@ -63,12 +65,11 @@ private:
     int minWidth() const { return 2 * unitsWide(BUTTON_WIDTH); }
     int minHeight() const { return 3 * unitsHigh(BUTTON_HEIGHT); }
     int numRows() const { return std::max(1, text_box.shrunk(TEXT_INSET).height / line_height); }
-    int numColumns() const { return std::max(1, text_box.shrunk(TEXT_INSET).width / char_width); }
 
     void takeContent(const HostWindowContent& content);
     void createWindow(const std::string& title);
     void layOut(int width, int height);
-    void scrollBy(int rows, int columns);
+    void wrapLines();
 
     void handleEvent(XEvent& event);
     void handleKey(XKeyEvent& event);
@@ -78,7 +79,8 @@ private:
     void drawLines();
     void drawButton();
     void drawPanel(const Box& box, bool has_focus);
-    void drawText(int x, int y, const std::u16string& text);
+    void drawText(int x, int y, std::u16string_view text);
+    XChar2b glyphOf(char16_t c) const;
 
     Display* const display;
     XFontStruct* const font;
@@ -91,14 +93,13 @@ private:
     GC context = nullptr;
 
     std::vector<std::u16string> lines;
-    int longest_line = 0;
+    std::vector<HostTextRow> rows;
     std::u16string label;
     std::size_t hot_key_index = std::u16string::npos;
 
     Box text_box;
     Box button_box;
-    int top_row = 0;
-    int left_column = 0;
+    HostTextScroll scroll;
     bool button_has_focus = true;
     bool button_is_held = false;
     bool is_closed = false;
@@ -121,7 +122,6 @@ void TextWindow::takeContent(const HostWindowContent& content)
 {
     for (const std::u16string& line : content.lines) {
         lines.push_back(expandTabs(line));
-        longest_line = std::max(longest_line, static_cast<int>(lines.back().size()));
     }
     label = content.button_label;
     if (const std::size_t mark = label.find(u'&'); mark != std::u16string::npos && mark + 1 < label.size()) {
@@ -176,13 +176,26 @@ void TextWindow::layOut(int width, int height)
     button_box.x = width - margin_x - button_box.width;
     button_box.y = height - margin_y - button_box.height;
     text_box = {margin_x, margin_y, width - 2 * margin_x, button_box.y - 2 * margin_y};
-    scrollBy(0, 0);
+    wrapLines();
 }
 
-void TextWindow::scrollBy(int rows, int columns)
+/// A new width keeps the first character of the top row in view.
+void TextWindow::wrapLines()
 {
-    top_row = std::clamp(top_row + rows, 0, std::max(0, static_cast<int>(lines.size()) - numRows()));
-    left_column = std::clamp(left_column + columns, 0, std::max(0, longest_line - numColumns()));
+    std::size_t top_line = 0;
+    std::size_t top_index = 0;
+    if (!rows.empty()) {
+        const HostTextRow& top = rows[scroll.topRow()];
+        top_line = top.line;
+        top_index = top.first;
+    }
+    const auto measure = [&](char16_t c) {
+        XChar2b glyph = glyphOf(c);
+        return XTextWidth16(font, &glyph, 1);
+    };
+    rows = hostWrapLines(lines, text_box.shrunk(TEXT_INSET).width, measure);
+    scroll.resize(static_cast<int>(rows.size()), numRows());
+    scroll.scrollTo(static_cast<int>(hostFindRow(rows, top_line, top_index)));
 }
 
 void TextWindow::run()
@@ -224,28 +237,29 @@ void TextWindow::handleEvent(XEvent& event)
 
 void TextWindow::handleKey(XKeyEvent& event)
 {
-    const int all_rows = static_cast<int>(lines.size());
-    const struct {
-        KeySym key;
-        int rows, columns;
-    } scroll_keys[] = {
-        {XK_Up, -1, 0},
-        {XK_Down, 1, 0},
-        {XK_Page_Up, -numRows(), 0},
-        {XK_Page_Down, numRows(), 0},
-        {XK_Left, 0, -SCROLL_COLUMNS},
-        {XK_Right, 0, SCROLL_COLUMNS},
-        {XK_Home, -all_rows, -longest_line},
-        {XK_End, all_rows, -longest_line},
-    };
     const KeySym key = XLookupKeysym(&event, 0);
-    for (const auto& scroll : scroll_keys) {
-        if (key == scroll.key) {
-            scrollBy(scroll.rows, scroll.columns);
-        }
-    }
-    if (key == XK_Tab) {
+    switch (key) {
+    case XK_Up:
+        scroll.scrollBy(-1);
+        break;
+    case XK_Down:
+        scroll.scrollBy(1);
+        break;
+    case XK_Page_Up:
+        scroll.scrollBy(-scroll.pageSize());
+        break;
+    case XK_Page_Down:
+        scroll.scrollBy(scroll.pageSize());
+        break;
+    case XK_Home:
+        scroll.scrollToStart();
+        break;
+    case XK_End:
+        scroll.scrollToEnd();
+        break;
+    case XK_Tab:
         button_has_focus = !button_has_focus;
+        break;
     }
 
     KeySym lower = NoSymbol;
@@ -267,7 +281,7 @@ void TextWindow::handleMouse(const XButtonEvent& event)
         is_closed = button_is_held && is_on_button;
         button_is_held = false;
     } else if ((event.button == Button4 || event.button == Button5) && event.type == ButtonPress) {
-        scrollBy(event.button == Button4 ? -WHEEL_ROWS : WHEEL_ROWS, 0);
+        scroll.scrollBy(event.button == Button4 ? -WHEEL_ROWS : WHEEL_ROWS);
     }
 }
 
@@ -282,12 +296,8 @@ void TextWindow::drawLines()
 {
     drawPanel(text_box, !button_has_focus);
     const Box area = text_box.shrunk(TEXT_INSET);
-    const int count = std::min(numRows(), static_cast<int>(lines.size()) - top_row);
-    for (int row = 0; row < count; ++row) {
-        const std::u16string& line = lines[top_row + row];
-        if (left_column < static_cast<int>(line.size())) {
-            drawText(area.x, area.y + row * line_height, line.substr(left_column, numColumns()));
-        }
+    for (int row = 0; row < scroll.numShown(); ++row) {
+        drawText(area.x, area.y + row * line_height, rows[scroll.topRow() + row].text);
     }
 }
 
@@ -314,15 +324,20 @@ void TextWindow::drawPanel(const Box& box, bool has_focus)
     fill(box.shrunk(has_focus ? 2 : 1), white);
 }
 
-void TextWindow::drawText(int x, int y, const std::u16string& text)
+void TextWindow::drawText(int x, int y, std::u16string_view text)
 {
     std::vector<XChar2b> glyphs;
     for (const char16_t c : text) {
-        const char16_t shown = c >> 8 <= static_cast<int>(font->max_byte1) ? c : u'?';
-        glyphs.push_back({static_cast<unsigned char>(shown >> 8), static_cast<unsigned char>(shown)});
+        glyphs.push_back(glyphOf(c));
     }
     XSetForeground(display, context, black);
     XDrawString16(display, window, context, x, y + font->ascent, glyphs.data(), static_cast<int>(glyphs.size()));
+}
+
+XChar2b TextWindow::glyphOf(char16_t c) const
+{
+    const char16_t shown = c >> 8 <= static_cast<int>(font->max_byte1) ? c : u'?';
+    return {static_cast<unsigned char>(shown >> 8), static_cast<unsigned char>(shown)};
 }
 
 XFontStruct* loadFont(Display* display)

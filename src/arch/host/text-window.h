@@ -12,7 +12,7 @@ struct HostWindowContent {
 
 enum HostWindowResult { hw_Closed, hw_NoWindow, hw_NoFont };
 
-/// Shows the lines, which the cursor keys and the wheel scroll, above one button. Returns when the user ends it with
-/// the button, Enter, Escape or the close box. It has a connection of its own, and so needs nothing of the program's
-/// graphics.
+/// Shows the lines above one button, broken into rows as wide as the window, which the arrow keys, Page Up and Down,
+/// Home, End and the wheel scroll. Returns when the user ends it with the button, Enter, Escape or the close box. It
+/// has a connection of its own, and so needs nothing of the program's graphics.
 HostWindowResult hostShowTextWindow(const HostWindowContent& content);

@@ -50,6 +50,25 @@ protected:
         return picture;
     }
 
+    /// The window's picture once `act` has changed it.
+    WindowPicture pictureAfter(const simple_string& text, const std::function<void(const std::string&)>& act)
+    {
+        ChildProcess child(showing(text), display.childOptions());
+        const std::string window = display.waitForWindow("^Output$");
+        const WindowPicture before = look(window);
+        act(window);
+        WindowPicture after;
+        EXPECT_TRUE(waitUntil([&] { return (after = look(window)) != before; }));
+        display.pressKey("Escape");
+        EXPECT_EQ(child.wait(), 0);
+        return after;
+    }
+
+    void turnWheel(const std::string& window, const char* button) const
+    {
+        display.xdotool({"mousemove", "--window", window, "40", "40", "click", button});
+    }
+
     /// This far from the window's lower right corner lies its button.
     static constexpr int BUTTON_INSET = 16;
     static constexpr std::uint32_t WHITE = 0xFFFFFF;
@@ -103,6 +122,69 @@ TEST_F(ConsoleWindowTest, ShowsItsLinesFromTheOldestAndScrollsToTheNewest)
     EXPECT_TRUE(waitUntil([&] { return look(window) != before; }));
     display.pressKey("Home");
     EXPECT_TRUE(waitUntil([&] { return look(window) == before; }));
+}
+
+namespace {
+
+simple_string fillerLines()
+{
+    simple_string filler;
+    for (int i = 0; i < 60; ++i) {
+        filler += ".\n";
+    }
+    return filler;
+}
+
+/// Far longer than the window is wide; only its end tells two reasons apart.
+simple_string lineWithReason(const char* reason)
+{
+    simple_string path;
+    while (path.length() < 200) {
+        path += "/very/long";
+    }
+    return "Error during initialisation: " + path + "/nosuch.dat: No such file or " + reason;
+}
+
+} // namespace
+
+TEST_F(ConsoleWindowTest, WrapsALongLineAtItsWidth)
+{
+    EXPECT_FALSE(pictureOf(lineWithReason("directory")) == pictureOf(lineWithReason("folder")));
+
+    const auto narrower = [&](const std::string& window) { display.xdotool({"windowsize", window, "400", "300"}); };
+    EXPECT_FALSE(pictureAfter(lineWithReason("directory"), narrower)
+                 == pictureAfter(lineWithReason("folder"), narrower));
+}
+
+TEST_F(ConsoleWindowTest, ScrollsThroughTheWrappedRows)
+{
+    const auto to_end = [&](const std::string&) { display.pressKey("End"); };
+    EXPECT_FALSE(pictureAfter(fillerLines() + lineWithReason("directory"), to_end)
+                 == pictureAfter(fillerLines() + lineWithReason("folder"), to_end));
+
+    using Window = const std::string&;
+    const struct {
+        const char* name;
+        std::function<void(Window)> away, back;
+    } cases[] = {
+        {"a row", [&](Window) { display.pressKey("Up"); }, [&](Window) { display.pressKey("Down"); }},
+        {"a page", [&](Window) { display.pressKey("Page_Up"); }, [&](Window) { display.pressKey("Page_Down"); }},
+        {"the wheel", [&](Window window) { turnWheel(window, "4"); }, [&](Window window) { turnWheel(window, "5"); }},
+    };
+    ChildProcess child(showing(fillerLines() + lineWithReason("directory")), display.childOptions());
+    const std::string window = display.waitForWindow("^Output$");
+    const WindowPicture start = look(window);
+    display.pressKey("End");
+    ASSERT_TRUE(waitUntil([&] { return look(window) != start; }));
+    const WindowPicture end = look(window);
+    for (const auto& c : cases) {
+        c.away(window);
+        EXPECT_TRUE(waitUntil([&] { return look(window) != end; })) << c.name;
+        c.back(window);
+        EXPECT_TRUE(waitUntil([&] { return look(window) == end; })) << c.name;
+    }
+    display.pressKey("Escape");
+    EXPECT_EQ(child.wait(), 0);
 }
 
 TEST_F(ConsoleWindowTest, EveryWayOfClosingReturns)
