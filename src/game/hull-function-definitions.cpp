@@ -1,7 +1,7 @@
 #include "game/hull-function-definitions.h"
 
 #include "game/config.h"
-#include "game/hull-function-reader.h"
+#include "game/hull-function-definition-reader.h"
 #include "game/hull.h"
 #include "game/race.h"
 #include "game/spec-file.h"

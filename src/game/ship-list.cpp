@@ -2,8 +2,8 @@
 
 #include "game/component-layouts.h"
 #include "game/directories.h"
+#include "game/hull-function-assignment-reader.h"
 #include "game/hull-function-definitions.h"
-#include "game/hullfunc-parser.h"
 #include "game/racial-abilities.h"
 #include "game/short-names.h"
 #include "io/exceptions.h"

@@ -10,6 +10,11 @@ namespace {
 
 using Bytes = std::span<const uint8_t>;
 
+// The sizes of the items that we write, and the only ones that we read.
+constexpr int32_t FLEET_SIZE = PACKED_SIZE<VuskFleetRecord>;
+constexpr int32_t SHIP_SIZE = PACKED_SIZE<VuskShipRecord>;
+constexpr int32_t ATTACK_SIZE = PACKED_SIZE<VuskAttackRecord>;
+
 [[noreturn]] void refuse(const char* message)
 {
     throw FileFormatException("<unknown>", message);
@@ -29,8 +34,9 @@ using Bytes = std::span<const uint8_t>;
 template <typename Item>
 Item readItem(Bytes record, int64_t offset, int64_t index)
 {
-    const int64_t start = offset + index * PACKED_SIZE<Item>;
-    if (offset < 0 || start + PACKED_SIZE < Item >> std::ssize(record)) {
+    constexpr int64_t ITEM_SIZE = PACKED_SIZE<Item>;
+    const int64_t start = offset + index * ITEM_SIZE;
+    if (offset < 0 || start + ITEM_SIZE > std::ssize(record)) {
         refuse(translate("Invalid file format (data outside the record)"));
     }
     Item item;
@@ -41,9 +47,7 @@ Item readItem(Bytes record, int64_t offset, int64_t index)
 VuskRecordHeader readHeader(Bytes record)
 {
     const auto header = readItem<VuskRecordHeader>(record, 0, 0);
-    if (header.fleet_size
-            != PACKED_SIZE<
-                VuskFleetRecord> || header.ship_size != PACKED_SIZE<VuskShipRecord> || header.attack_size != PACKED_SIZE<VuskAttackRecord>) {
+    if (header.fleet_size != FLEET_SIZE || header.ship_size != SHIP_SIZE || header.attack_size != ATTACK_SIZE) {
         refuse(translate("Unsupported file format"));
     }
     if (header.num_fleets == 0 || header.num_ships == 0 || header.num_attacks == 0) {
@@ -115,13 +119,13 @@ VuskRecordHeader makeHeader(const VuskBattle& battle)
     header.seed = static_cast<int32_t>(battle.initial_seed);
     header.time = battle.time;
     header.num_fleets = static_cast<int32_t>(battle.fleets.size());
-    header.fleet_size = PACKED_SIZE<VuskFleetRecord>;
+    header.fleet_size = FLEET_SIZE;
     header.fleet_offset = PACKED_SIZE<VuskRecordHeader>;
     header.num_ships = static_cast<int32_t>(battle.ships.size());
-    header.ship_size = PACKED_SIZE<VuskShipRecord>;
+    header.ship_size = SHIP_SIZE;
     header.ship_offset = header.fleet_offset + header.num_fleets * header.fleet_size;
     header.num_attacks = battle.getNumAttackListEntries();
-    header.attack_size = PACKED_SIZE<VuskAttackRecord>;
+    header.attack_size = ATTACK_SIZE;
     header.attack_offset = header.ship_offset + header.num_ships * header.ship_size;
     header.size = header.attack_offset + header.num_attacks * header.attack_size;
     return header;

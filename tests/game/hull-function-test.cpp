@@ -2,9 +2,9 @@
 
 #include "game/config.h"
 #include "game/host-version.h"
+#include "game/hull-function-assignment-reader.h"
 #include "game/hull-function-definitions.h"
 #include "game/hull-function-list.h"
-#include "game/hullfunc-parser.h"
 #include "game/racial-abilities.h"
 #include "game/ship-list.h"
 #include "io/memory-stream.h"

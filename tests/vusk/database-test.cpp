@@ -139,6 +139,7 @@ TEST_F(FleetDatabase, SaysWhatIsWrong)
           {{RECORD + 28, 4, -24}},
           {{RECORD + 40, 4, INT32_MAX}},
           {{RECORD + 44, 4, 0x40000001}},
+          {{RECORD, 4, static_cast<int32_t>(file.size()) - RECORD - 1}},
           {{RECORD + 52, 4, ATTACK - RECORD + 4}}}},
         {invalid("invalid attack list entry"), {{{ATTACK, 2, -1}}, {{ATTACK, 2, 3}}}},
     };

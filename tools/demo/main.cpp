@@ -42,8 +42,13 @@ Ptr<GVcrDatabase> fight(const Encounter& encounter, GSimMode mode)
     return info.battles;
 }
 
-VcrFileRecord makeFileRecord(const VcrRecord& battle, GSimMode mode)
+VcrFileRecord makeFileRecord(VcrRecord battle, GSimMode mode)
 {
+    // The simulator spells out only the working form's counts, but the conversion goes by the file form's launcher
+    // field. Any value but 0 says that the side carries torpedoes; the conversion writes the field anew.
+    for (int side = 0; side < NUM_VCR_SIDES; ++side) {
+        battle.object[side].launchers = battle.launchers[side] != 0 || battle.torpedoes[side] != 0;
+    }
     VcrFileRecord record;
     if (!denormalizeVcrRecord(battle, record)) {
         throw std::runtime_error("a battle does not fit into a recording");

@@ -38,25 +38,25 @@ void normalizeVcrSide(VcrRecord& record, int side)
     }
 }
 
-/// Goes by the working form's counts: a record that was built in that form, as the simulator's are, has nothing in the
-/// packed fields yet.
+/// Goes by the file form's launcher field, which normalising keeps as it was: it tells whether the side had
+/// launchers, and a planet's packed word also counts torpedoes without launchers.
 bool denormalizeVcrSide(const VcrRecord& record, int side, VcrObject& unit)
 {
-    if (record.launchers[side] == 0) {
-        unit.torpedo_type = 0;
-        unit.launchers = 0;
-    } else if (hasPackedTubes(record, side)) {
+    if (unit.launchers != 0 && hasPackedTubes(record, side)) {
         if (record.launchers[side] > MAX_PACKED_COUNT || record.torpedoes[side] > MAX_PACKED_COUNT) {
             return false;
         }
         unit.launchers = static_cast<int16_t>(record.torpedoes[side] * 256 + record.launchers[side]);
-    } else {
+    } else if (unit.launchers != 0) {
+        // One ammunition field cannot hold both torpedoes and fighters.
         if (unit.bays != 0) {
             return false;
         }
         unit.launchers = record.launchers[side];
         unit.ammo = record.torpedoes[side];
         return true;
+    } else {
+        unit.torpedo_type = 0;
     }
     unit.ammo = unit.bays != 0 ? record.fighters[side] : 0;
     return true;

@@ -58,7 +58,9 @@ struct VcrRecord : VcrFileRecord {
 /// Never fails and checks no range. It depends on the option PlanetsHaveTubes.
 void normalizeVcrRecord(VcrRecord& out, const VcrFileRecord& in);
 
-/// The inverse. False when the file form cannot hold the record; `out` must not be written then.
+/// The inverse. False when the file form cannot hold the record; `out` must not be written then. Whether a side has
+/// launchers is told by the file form's `launchers` field, which normalising leaves as it was: a record built in the
+/// working form sets it to anything but 0 for each side that carries torpedoes.
 bool denormalizeVcrRecord(const VcrRecord& in, VcrFileRecord& out);
 
 template <>

@@ -26,62 +26,93 @@ using VcrEntry = ClassicGame;
 
 TEST_F(VcrRecordForms, SpellOutTheArmamentAndPackItAgain)
 {
+    // The right side varies. Every record that fits comes back byte for byte.
+    struct Outcome {
+        std::array<int, 3> launchers_torpedoes_fighters;
+        bool fits;
+    };
     const struct {
         const char* what;
         int16_t battle_type;
-        bool tubes;
-        int16_t torpedo_type, launchers, bays;
-        std::array<int, 3> launchers_torpedoes_fighters;
-        bool fits;
+        int16_t torpedo_type, launchers, bays, ammo;
+        Outcome without_tubes, with_tubes;
     } cases[] = {
-        {"torpedo ship", 0, true, 4, 3, 0, {3, 20, 0}, true},
-        {"carrier", 0, true, 0, 0, 2, {0, 0, 20}, true},
-        {"ship with both", 0, true, 4, 3, 2, {3, 20, 0}, false},
-        {"planet with tubes", 1, true, 4, static_cast<int16_t>(0xC803), 2, {3, 200, 20}, true},
-        {"planet without tubes", 1, false, 4, 0x0503, 0, {0x0503, 20, 0}, true},
+        {"torpedo ship", 0, 4, 3, 0, 20, {{3, 20, 0}, true}, {{3, 20, 0}, true}},
+        {"carrier", 0, 0, 0, 2, 20, {{0, 0, 20}, true}, {{0, 0, 20}, true}},
+        {"unarmed ship", 0, 0, 0, 0, 0, {{0, 0, 0}, true}, {{0, 0, 0}, true}},
+        {"ship with both", 0, 4, 3, 2, 20, {{3, 20, 0}, false}, {{3, 20, 0}, false}},
+        {"ship with both and no torpedo type", 0, 0, 3, 2, 20, {{0, 0, 0}, false}, {{0, 0, 0}, false}},
+        {"ship with a planet's word", 0, 4, 0x0503, 0, 20, {{0x0503, 20, 0}, true}, {{0x0503, 20, 0}, true}},
+        {"planet with everything",
+         1,
+         4,
+         static_cast<int16_t>(0xC803),
+         2,
+         20,
+         {{static_cast<int16_t>(0xC803), 20, 0}, false},
+         {{3, 200, 20}, true}},
+        {"planet with torpedoes and no launchers", 1, 4, 0x0500, 0, 0, {{0x0500, 0, 0}, true}, {{0, 5, 0}, true}},
+        {"planet with launchers", 1, 4, 0x0503, 0, 0, {{0x0503, 0, 0}, true}, {{3, 5, 0}, true}},
+        {"planet with fighters", 1, 0, 0, 2, 20, {{0, 0, 20}, true}, {{0, 0, 20}, true}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        config.PlanetsHaveTubes.setValue(c.tubes);
-        VcrFileRecord stored = makeDuel();
-        stored.battle_type = c.battle_type;
-        stored.object[1].torpedo_type = c.torpedo_type;
-        stored.object[1].launchers = c.launchers;
-        stored.object[1].bays = c.bays;
-        stored.object[1].ammo = 20;
+    const struct {
+        const char* host;
+        int16_t signature;
+        uint16_t flags;
+    } hosts[] = {
+        {"Host", 0, 0},
+        {"Dravn", static_cast<int16_t>(DRAVN_MARK - makeDuel().seed), HAS_CAPABILITIES | vcrcap_All},
+    };
+    for (const auto& host : hosts) {
+        for (const auto& c : cases) {
+            for (const bool tubes : {false, true}) {
+                SCOPED_TRACE(testing::Message() << host.host << ", " << c.what << (tubes ? ", with tubes" : ""));
+                config.PlanetsHaveTubes.setValue(tubes);
+                VcrFileRecord stored = makeDuel();
+                stored.signature = host.signature;
+                stored.flags = host.flags;
+                stored.battle_type = c.battle_type;
+                VcrObject& unit = stored.object[1];
+                unit.torpedo_type = c.torpedo_type;
+                unit.launchers = c.launchers;
+                unit.bays = c.bays;
+                unit.ammo = c.ammo;
 
-        VcrRecord record;
-        normalizeVcrRecord(record, stored);
-        EXPECT_EQ((std::array<int, 3>{record.launchers[1], record.torpedoes[1], record.fighters[1]}),
-                  c.launchers_torpedoes_fighters);
+                VcrRecord record;
+                normalizeVcrRecord(record, stored);
+                const Outcome& expected = tubes ? c.with_tubes : c.without_tubes;
+                EXPECT_EQ((std::array<int, 3>{record.launchers[1], record.torpedoes[1], record.fighters[1]}),
+                          expected.launchers_torpedoes_fighters);
 
-        VcrFileRecord again;
-        ASSERT_EQ(denormalizeVcrRecord(record, again), c.fits);
-        EXPECT_TRUE(!c.fits || packRecording({again}) == packRecording({stored}));
+                VcrFileRecord again;
+                const bool fits = denormalizeVcrRecord(record, again);
+                EXPECT_EQ(fits, expected.fits);
+                EXPECT_TRUE(!fits || packRecording({again}) == packRecording({stored}));
+            }
+        }
     }
 }
 
 TEST_F(VcrRecordForms, PackARecordThatWasBuiltInTheWorkingForm)
 {
-    // As the simulator builds one: the counts are spelt out, and the packed fields are empty.
+    // As the simulator builds one: the counts are spelt out, and the packed fields are empty. The launcher field of
+    // the file form decides, so the left side is marked, and the right side's launchers are not packed.
     VcrRecord record = makeDuel();
     for (VcrObject& unit : record.object) {
         unit.launchers = 0;
         unit.ammo = 0;
     }
-    record.object[1].torpedo_type = 0;
-    record.launchers[1] = 0;
-    record.torpedoes[1] = 0;
+    record.object[0].launchers = 1;
     record.object[1].bays = 3;
     record.fighters[1] = 30;
 
     VcrFileRecord stored;
     ASSERT_TRUE(denormalizeVcrRecord(record, stored));
-    EXPECT_EQ(stored.object[0].torpedo_type, 4);
-    EXPECT_EQ(stored.object[0].launchers, 2);
-    EXPECT_EQ(stored.object[0].ammo, 20);
-    EXPECT_EQ(stored.object[1].launchers, 0);
-    EXPECT_EQ(stored.object[1].ammo, 30);
+    const auto packed = [](const VcrObject& unit) {
+        return std::array<int, 3>{unit.torpedo_type, unit.launchers, unit.ammo};
+    };
+    EXPECT_EQ(packed(stored.object[0]), (std::array<int, 3>{4, 2, 20}));
+    EXPECT_EQ(packed(stored.object[1]), (std::array<int, 3>{0, 0, 30}));
 
     VcrRecord again;
     normalizeVcrRecord(again, stored);

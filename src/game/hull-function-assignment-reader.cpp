@@ -1,4 +1,4 @@
-#include "game/hullfunc-parser.h"
+#include "game/hull-function-assignment-reader.h"
 
 #include "game/config.h"
 #include "game/host-version.h"

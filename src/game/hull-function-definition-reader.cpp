@@ -1,4 +1,4 @@
-#include "game/hull-function-reader.h"
+#include "game/hull-function-definition-reader.h"
 
 #include "game/hull-function-definitions.h"
 #include "tolvek/format.h"
