@@ -53,7 +53,7 @@ StringList listTechLevels(Component& (*get)(int))
 {
     StringList items;
     for (int tech = 1; tech <= GSimPlanet::MAX_TECH; ++tech) {
-        items.add(tech, formatNumberedItem(tech, get(tech).getName()));
+        items.add(tech, formatTranslatedNumberedItem(tech, get(tech).getName()));
     }
     return items;
 }
