@@ -35,7 +35,8 @@ int getLabelWidth(std::initializer_list<const char*> labels)
     return width;
 }
 
-void addLabel(RichDocument& doc, const char* label)
+/// Starts the next line of a table with its label.
+void startLine(RichDocument& doc, const char* label)
 {
     doc.addNewline();
     doc.add(translate(label));
@@ -189,14 +190,14 @@ void renderShipInfo(RichDocument& doc, const GClassicVcrEntry& entry, int side, 
         doc.addAt(hull_x, RichText(translate("Hull (max)")).withStyle(sty_Underline));
     }
 
-    addLabel(doc, "Primary:");
+    startLine(doc, "Primary:");
     doc.addAt(unit_x, describeWeapons(unit.beam_count, getBeamName(unit.beam_type)));
     if (hull != nullptr) {
         addHull(hull->getMaxBeams() > 0 ? simple_string(strFormat(translate("%d beam%!1{s%}"), hull->getMaxBeams()))
                                         : simple_string(translate("none")));
     }
 
-    addLabel(doc, "Secondary:");
+    startLine(doc, "Secondary:");
     if (unit.bays > 0) {
         doc.addAt(unit_x, strFormat(translate("%d fighter bay%!1{s%}"), int{unit.bays}));
     } else {
@@ -221,34 +222,34 @@ void renderShipInfo(RichDocument& doc, const GClassicVcrEntry& entry, int side, 
         doc.addAt(unit_x, strFormat(translate("%d torpedo%!1{es%}"), int{record.torpedoes[side]}));
     }
 
-    addLabel(doc, "Crew:");
+    startLine(doc, "Crew:");
     doc.addAt(unit_x, formatNumber(unit.crew));
     if (hull != nullptr) {
         addHull(formatNumber(hull->getMaxCrew()));
     }
 
-    addLabel(doc, "Tech level:");
+    startLine(doc, "Tech level:");
     if (hull != nullptr) {
         addHull(formatNumber(hull->getTechLevel()));
     }
 
-    addLabel(doc, "Mass:");
+    startLine(doc, "Mass:");
     doc.addAt(unit_x, kt(record.mass[side]));
     if (hull != nullptr) {
         addHull(kt(hull->getMass()));
     }
 
-    addLabel(doc, "Cargo:");
+    startLine(doc, "Cargo:");
     if (hull != nullptr) {
         addHull(kt(hull->getMaxCargo()));
     }
 
-    addLabel(doc, "Fuel:");
+    startLine(doc, "Fuel:");
     if (hull != nullptr) {
         addHull(kt(hull->getMaxFuel()));
     }
 
-    addLabel(doc, "Engines:");
+    startLine(doc, "Engines:");
     const int engine = guessEngineType(record, side, hull_id);
     doc.addAt(unit_x, engine != 0 ? getEngine(engine).getName() : simple_string(translate("unknown")));
     if (hull != nullptr) {

@@ -16,6 +16,8 @@ namespace {
 constexpr int OWNER_LIST_WIDTH = 15;
 constexpr int LEVEL_LIST_WIDTH = 20;
 
+constexpr char NUMBERED_ITEM[] = "%X - %s";
+
 bool chooseItem(const simple_string& title, const StringList& items, int width, int& key)
 {
     return UIStandardListbox(0, items.size(), width * font_m_width[font_Normal], items).chooseInDialog(title, key);
@@ -70,5 +72,10 @@ void editNumber(const char* title, const char* prompt, int value, int minimum, i
 
 simple_string formatNumberedItem(int number, const simple_string& text)
 {
-    return strFormat("%X - %s", number, text);
+    return strFormat(NUMBERED_ITEM, number, text);
+}
+
+simple_string formatTranslatedNumberedItem(int number, const simple_string& text)
+{
+    return strFormat(translate(NUMBERED_ITEM), number, text);
 }

@@ -16,7 +16,8 @@ constexpr int LIST_LINES = 15;
 constexpr int LIST_WIDTH = 40;      ///< In "m"s.
 constexpr int MAX_COLUMN_WIDTH = 7; ///< In "m"s.
 constexpr int SHARE_PAD = 10;
-constexpr char WIDEST_SHARE[] = "999x (100.0%)";
+constexpr char WIDEST_SHARE[] = "999x (100.0%)"; ///< The least width of the share column.
+constexpr double WHOLE_SHARE = 100.0;
 constexpr int TITLE_GAP = 3; ///< Keeps cut titles apart.
 
 int countPlayers(PlayerSet players)
@@ -26,6 +27,12 @@ int countPlayers(PlayerSet players)
         count += players.contains(player) ? 1 : 0;
     }
     return count;
+}
+
+/// With weights of 1 the weight is the number of runs, which goes with the share.
+simple_string formatShare(const GSimResult& result, int64_t weight, double share)
+{
+    return result.total_battle_weight == 1 ? strFormat("%d (%.1f%%)", weight, share) : strFormat("%.1f%%", share);
 }
 
 } // namespace
@@ -45,6 +52,7 @@ void WSimClassResultList::onResultChange()
 {
     size = static_cast<int>(result.classes.size());
     normalize();
+    layOutColumns();
     requestRedraw();
     sig_change.raise(getId());
 }
@@ -52,12 +60,28 @@ void WSimClassResultList::onResultChange()
 void WSimClassResultList::onExtentChange(const GfxRect& old_extent, bool silent)
 {
     UIListbox::onExtentChange(old_extent, silent);
+    layOutColumns();
+}
+
+void WSimClassResultList::layOutColumns()
+{
     const int count = countPlayers(players);
     if (count == 0) {
         return;
     }
-    first_width = std::min<int>(font_table[font_Normal]->getTextWidth(WIDEST_SHARE) + SHARE_PAD, extent.w);
+    first_width = std::min<int>(getShareWidth() + SHARE_PAD, extent.w);
     column_width = std::clamp((extent.w - first_width) / count, 1, MAX_COLUMN_WIDTH * font_m_width[font_Normal]);
+}
+
+/// That of the widest count with a whole share, so that the columns stay put while the shares change.
+int WSimClassResultList::getShareWidth() const
+{
+    const GfxFont& font = *font_table[font_Normal];
+    int width = font.getTextWidth(WIDEST_SHARE);
+    for (const GSimClassResult& outcome : result.classes) {
+        width = std::max(width, font.getTextWidth(formatShare(result, outcome.weight, WHOLE_SHARE)));
+    }
+    return width;
 }
 
 void WSimClassResultList::drawContent(GfxCanvas& canvas)
@@ -92,11 +116,9 @@ void WSimClassResultList::drawItems(GfxCanvas& canvas, int from, int to)
         }
 
         const GSimClassResult& outcome = result.classes[index];
-        const double share = getPercentage(outcome.weight, result.sum_weights);
-        // With weights of 1 the weight is the number of runs.
-        const simple_string text = result.total_battle_weight == 1 ? strFormat("%d (%.1f%%)", outcome.weight, share)
-                                                                   : strFormat("%.1f%%", share);
-        outTextFitted(ctx.setTextAlign(align_Left, align_Top), rect.x, rect.y, first_width, text);
+        const simple_string share =
+            formatShare(result, outcome.weight, getPercentage(outcome.weight, result.sum_weights));
+        outTextFitted(ctx.setTextAlign(align_Left, align_Top), rect.x, rect.y, first_width, share);
 
         int x = rect.x + first_width + column_width;
         ctx.setTextAlign(align_Right, align_Top);

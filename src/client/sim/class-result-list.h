@@ -20,6 +20,9 @@ public:
     void onExtentChange(const GfxRect& old_extent, bool silent) override;
 
 private:
+    void layOutColumns();
+    int getShareWidth() const;
+
     const GSimResult& result;
     PlayerSet players;
     int first_width = 0;  ///< Of the column with the shares.

@@ -1,6 +1,7 @@
 #include "client/sim/fcode-window.h"
 
 #include "client/dialogs/help-dialog.h"
+#include "client/widgets/label.h"
 #include "game/friendly-codes.h"
 #include "gfx/text.h"
 #include "ui/fonts.h"
@@ -9,7 +10,6 @@
 #include "ui/widgets/frame-group.h"
 #include "ui/widgets/input-line.h"
 #include "ui/widgets/scrollbar.h"
-#include "ui/widgets/static-text.h"
 #include "util/translate.h"
 
 namespace {
@@ -66,7 +66,7 @@ WFCodeWindow::WFCodeWindow(const simple_string& title, const GFriendlyCodeList& 
 {
     const UIBuilder content = getContent();
     const UIBuilder code_row = content.addRow();
-    code_row.addNew<UIStaticText>(translate("FCode:"));
+    addLabel(code_row, "FCode:");
     code_row.add(input);
     content.add(wrapWithScrollbar(holder, list));
 

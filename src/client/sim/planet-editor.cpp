@@ -5,6 +5,7 @@
 #include "client/sim/fcode-window.h"
 #include "client/sim/planet-tiles.h"
 #include "client/sim/unit-texts.h"
+#include "client/widgets/label.h"
 #include "game/config.h"
 #include "game/ship-list.h"
 #include "game/sim/game-interface.h"
@@ -53,7 +54,7 @@ StringList listTechLevels(Component& (*get)(int))
 {
     StringList items;
     for (int tech = 1; tech <= GSimPlanet::MAX_TECH; ++tech) {
-        items.add(tech, formatNumberedItem(tech, get(tech).getName()));
+        items.add(tech, formatTranslatedNumberedItem(tech, get(tech).getName()));
     }
     return items;
 }
@@ -86,7 +87,7 @@ std::optional<int> askPopulation(int defense)
     const UIBuilder input_row = content.addRow();
     UIInputLine& input =
         input_row.addNew<UIInputLine>(POPULATION_LENGTH, POPULATION_WIDTH, 0, il_DigitsOnly | il_Framed, 0);
-    input_row.addNew<UIStaticText>(translate("clans"));
+    addLabel(input_row, "clans");
     content.addRow().addOkCancel().addSpacer();
 
     int clans = 0;

@@ -27,7 +27,6 @@ bool needsStarbase(int key)
 WSimPlanetEditButton::WSimPlanetEditButton(const GSimPlanet& planet, const simple_string& label, int key)
     : UIButton(label, key), planet(planet)
 {
-    setState(bs_Small, true);
     updateEnabled();
 }
 
@@ -52,13 +51,10 @@ void WSimPlanetTile::update()
     }
 }
 
-void WSimPlanetTile::addLetterButtons(std::initializer_list<LetterButton> letters)
+void WSimPlanetTile::addLetterButtons(std::initializer_list<WLetterButton> letters)
 {
-    for (const LetterButton& letter : letters) {
-        const char label[] = {letter.label, '\0'};
-        buttons.push_back(&addNewContent<WSimPlanetEditButton>(getLetterButtonArea(letter.column, letter.line), planet,
-                                                               label, toAsciiLower(letter.label)));
-    }
+    const std::vector<WSimPlanetEditButton*> added = WTile::addLetterButtons<WSimPlanetEditButton>(letters, 0, planet);
+    buttons.insert(buttons.end(), added.begin(), added.end());
 }
 
 WSimPlanetPlanetTile::WSimPlanetPlanetTile(const GSimPlanet& planet)

@@ -27,12 +27,7 @@ public:
 protected:
     WSimPlanetTile(const GSimPlanet& planet, const char* title, int lines);
 
-    struct LetterButton {
-        char label; ///< The key is this in lower case.
-        int column;
-        int line;
-    };
-    void addLetterButtons(std::initializer_list<LetterButton> letters);
+    void addLetterButtons(std::initializer_list<WLetterButton> letters);
 
     const GSimPlanet& planet;
 

@@ -11,6 +11,7 @@
 #include "client/sim/ship-tiles.h"
 #include "client/sim/sort-orders.h"
 #include "client/sim/unit-texts.h"
+#include "client/widgets/label.h"
 #include "game/sim/game-interface.h"
 #include "game/sim/options.h"
 #include "game/sim/state.h"
@@ -36,11 +37,6 @@ public:
     GameInterfaceScope& operator=(const GameInterfaceScope&) = delete;
     ~GameInterfaceScope() { sim_game_interface = nullptr; }
 };
-
-void addLabel(UIBuilder parent, const simple_string& text)
-{
-    parent.addNew<UIStaticText>(text, style_BigWhite);
-}
 
 void explainMissingFights()
 {
@@ -88,7 +84,7 @@ void WSimScreen::init()
 
 void WSimScreen::addListColumn(UIBuilder column)
 {
-    addLabel(column, translate("Ships in simulation:"));
+    addLabel(column, "Ships in simulation:", style_BigWhite);
     column.addGroup<UIFrameGroup>(vbox_layout_0).add(list);
 
     const UIBuilder planet_row = column.addGroup(hbox_layout_0);
@@ -98,7 +94,7 @@ void WSimScreen::addListColumn(UIBuilder column)
 
 void WSimScreen::addShipColumn(UIBuilder column)
 {
-    addLabel(column, translate("This ship:"));
+    addLabel(column, "This ship:", style_BigWhite);
     const UIBuilder tiles = column.addGroup<UIFrameGroup>(vbox_layout_5, SHIP_FRAME_PAD);
 
     const UIBuilder top_row = tiles.addRow();
@@ -112,7 +108,7 @@ void WSimScreen::addShipColumn(UIBuilder column)
         const UIBuilder game_row = tiles.addRow();
         game_row.addNew<WSimShipButton>(list, "U", 'u');
         game_row.addNew<WSimShipButton>(list, "W", 'w');
-        addLabel(game_row, translate("Update/Write back"));
+        addLabel(game_row, "Update/Write back", style_BigWhite);
         game_row.addSpacer().addNew<WSimShipButton>(list, "F1", key_F1);
     }
 }

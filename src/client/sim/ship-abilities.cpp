@@ -111,8 +111,7 @@ WSimFunctionTile::WSimFunctionTile(const WSimFunctionEditor& editor)
 {
     setContentPlacement(true, 0, true);
     for (int line = 0; const AbilityLine& ability : ABILITY_LINES) {
-        const char label[] = {toAsciiUpper(ability.key), '\0'};
-        addNewContent<UIButton>(getLetterButtonArea(0, line++), label, ability.key).setState(bs_Small, true);
+        addLetterButton<UIButton>({toAsciiUpper(ability.key), 0, line++}, 0);
     }
 }
 

@@ -13,7 +13,6 @@ WSimShipButton::WSimShipButton(WSimList& list, const simple_string& label, int k
       conn_ship(list.getSetup().sig_ship_change.add(this, &WSimShipButton::updateState)),
       conn_structure(list.getSetup().sig_structure_change.add(this, &WSimShipButton::updateState))
 {
-    setState(bs_Small, label.size() == 1 && label != "U" && label != "W");
     updateState();
 }
 

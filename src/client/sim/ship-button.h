@@ -6,7 +6,7 @@ class GSimShip;
 class WSimList;
 
 /// Types a key of the simulator window, and is enabled only while that key has something to do for the list's current
-/// ship. With a label of one letter it is small, but for "U" and "W".
+/// ship.
 class WSimShipButton : public UIButton {
 public:
     WSimShipButton(WSimList& list, const simple_string& label, int key);

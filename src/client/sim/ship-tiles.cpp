@@ -116,13 +116,9 @@ WSimShipTile::WSimShipTile(WSimList& list, const GfxPoint& content_size)
     setContentPlacement(true, 0, true);
 }
 
-void WSimShipTile::addLetterButtons(std::initializer_list<LetterButton> buttons, int indent)
+void WSimShipTile::addLetterButtons(std::initializer_list<WLetterButton> letters, int indent)
 {
-    for (const LetterButton& button : buttons) {
-        const char label[] = {button.label, '\0'};
-        addNewContent<WSimShipButton>(getLetterButtonArea(button.column, button.line).movedBy({indent, 0}), list, label,
-                                      toAsciiLower(button.label));
-    }
+    WTile::addLetterButtons<WSimShipButton>(letters, indent, list);
 }
 
 void WSimShipTile::onShipChange(int index)

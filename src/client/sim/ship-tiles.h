@@ -10,14 +10,8 @@ public:
     WSimShipTile(WSimList& list, const GfxPoint& content_size);
 
 protected:
-    struct LetterButton {
-        char label; ///< The key is this in lower case.
-        int column;
-        int line;
-    };
-
     /// Puts them at the right edge, with column 0 `indent` pixels into the block of buttons.
-    void addLetterButtons(std::initializer_list<LetterButton> buttons, int indent = 0);
+    void addLetterButtons(std::initializer_list<WLetterButton> letters, int indent = 0);
 
     WSimList& list;
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "client/sim/letter-button.h"
 #include "tolvek/object-holder.h"
 #include "tolvek/string.h"
 #include "ui/skin.h"
 #include "ui/widget.h"
+#include "ui/widgets/abstract-button.h"
+#include "util/string-utils.h"
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 class UIAbstractTableWriter;
 
@@ -52,6 +56,21 @@ protected:
         return widget;
     }
 
+    /// A small Button(args..., label, key), with column 0 `indent` pixels into the block of buttons.
+    template <class Button, class... Args>
+    Button& addLetterButton(const WLetterButton& letter, int indent, Args&... args);
+
+    /// The same for each of them; gives them in their order.
+    template <class Button, class... Args>
+    std::vector<Button*> addLetterButtons(std::initializer_list<WLetterButton> letters, int indent, Args&... args)
+    {
+        std::vector<Button*> buttons;
+        for (const WLetterButton& letter : letters) {
+            buttons.push_back(&addLetterButton<Button>(letter, indent, args...));
+        }
+        return buttons;
+    }
+
     /// The content area without a strip on either side, in the coordinates of drawTileContent().
     GfxRect getContentArea(int left, int right) const;
 
@@ -86,3 +105,13 @@ void addLabelCells(UIAbstractTableWriter& table, std::initializer_list<const cha
 
 /// Writes a value over the one before. skin_Yellow marks one that differs from the default.
 void addValueCell(UIAbstractTableWriter& table, const simple_string& text, UISkinColor color = skin_Green);
+
+template <class Button, class... Args>
+Button& WTile::addLetterButton(const WLetterButton& letter, int indent, Args&... args)
+{
+    const char label[] = {letter.label, '\0'};
+    Button& button = addNewContent<Button>(getLetterButtonArea(letter.column, letter.line).movedBy({indent, 0}),
+                                           args..., label, toAsciiLower(letter.label));
+    button.setState(bs_Small, true);
+    return button;
+}

@@ -3,6 +3,7 @@
 #include "client/sim/class-result-list.h"
 #include "client/sim/tile.h"
 #include "client/sim/unit-list.h"
+#include "client/widgets/em.h"
 #include "game/sim/result.h"
 #include "game/sim/state.h"
 #include "gfx/draw.h"
@@ -30,11 +31,6 @@ constexpr const char* STAT_LABELS[] = {
     "Damage:",        "Shields:",        "Defense Lost:",   "SB Ftrs Lost:", "Crew Left:", "Fighters Lost:",
     "Fighters Left:", "Min Ftr aboard:", "Torps Launched:", "Torps Left:",   "Torps Hit:", "Min Ftrs:",
 };
-
-int em(int count)
-{
-    return count * font_m_width[font_Normal];
-}
 
 void growBoth(UILayoutInfo& info, int columns, int lines)
 {

@@ -1,5 +1,6 @@
 #include "client/sim/ship-commands.h"
 
+#include "client/widgets/label.h"
 #include "game/hull.h"
 #include "game/ship-list.h"
 #include "game/sim/ship.h"
@@ -7,7 +8,6 @@
 #include "ui/widgets/combo-box.h"
 #include "ui/widgets/decimal-selector.h"
 #include "ui/widgets/focus-iterator.h"
-#include "ui/widgets/static-text.h"
 #include "util/string-table.h"
 #include "util/translate.h"
 
@@ -51,11 +51,6 @@ StringList listWeapons(Component& (*get)(int), int count)
         items.add(type, get(type).getName());
     }
     return items;
-}
-
-void addLabel(UIBuilder grid, const char* text)
-{
-    grid.addNew<UIStaticText>(translate(text));
 }
 
 UIDecimalSelector& addNumberLine(UIBuilder grid, const char* label, int id, int maximum, int step, int value)

@@ -1,5 +1,6 @@
 #include "client/widgets/bill-display.h"
 
+#include "client/widgets/em.h"
 #include "gfx/draw.h"
 #include "gfx/text.h"
 #include "tolvek/format.h"
@@ -23,11 +24,6 @@ constexpr int INTERACTIVE_PAD = 5;
 constexpr std::array<int, 4> COLUMN_RIGHT = {27, 31, 35, 39};
 constexpr std::array<GElement, 3> MINERALS = {el_Tritanium, el_Duranium, el_Molybdenum};
 constexpr const char* HEADINGS[] = {"mc", "Tri", "Dur", "Mol"};
-
-int em(int count)
-{
-    return count * font_m_width[font_Normal];
-}
 
 int getLineHeight()
 {

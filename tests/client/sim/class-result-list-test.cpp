@@ -5,6 +5,9 @@
 #include "support/sim/setups.h"
 #include "ui/fonts.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 class SimClassResultListTest : public ScreenTest {
@@ -48,6 +51,32 @@ TEST_F(SimClassResultListTest, SharesItsWidthAmongThePlayers)
 
     // A list narrower than the shares gives them all its width.
     EXPECT_EQ(showAt(share_width / 2), std::vector<int>());
+}
+
+TEST_F(SimClassResultListTest, ShareColumnHoldsTheWidestCount)
+{
+    WSimClassResultList list(setup.getOwners(), result);
+    list.setExtent(GfxRect(0, 0, 40 * font_m_width[font_Normal], 100));
+    for (const int runs : {5, 127352, 1234567, 2000000000}) {
+        SCOPED_TRACE(runs);
+        // A repeated simulation grows the result of a list that has been laid out already.
+        result.classes.erase(result.classes.begin() + 1, result.classes.end());
+        result.classes[0].weight = runs;
+        result.sum_weights = runs;
+        result.num_runs = runs;
+        list.onResultChange();
+
+        showWindow(list, [&] {
+            const std::vector<ScreenText> texts = readTexts();
+            const std::string share = std::to_string(runs) + " (100.0%)";
+            const auto whole = std::ranges::find(texts, share, &ScreenText::text);
+            ASSERT_TRUE(whole != texts.end()) << readScreen();
+            const auto title = std::ranges::find(texts, "Racial 1", &ScreenText::text);
+            ASSERT_TRUE(title != texts.end()) << readScreen();
+            EXPECT_GT(title->area.x, whole->area.x + whole->area.w);
+            EXPECT_TRUE(findText("Racial 2"));
+        });
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/sim/planet.h"
 #include "support/screens/screen-test.h"
 #include "ui/root.h"
+#include "util/string-dictionary.h"
 
 #include <functional>
 #include <string_view>
@@ -76,6 +77,28 @@ TEST_F(SimPlanetEditorTest, Commands)
         });
         EXPECT_TRUE(c.check(planet));
     }
+}
+
+TEST_F(SimPlanetEditorTest, OnlyTechListsTranslateTheirNumbering)
+{
+    StringDictionary language;
+    language.add("%X - %s", "%X. %s");
+    current_language = &language;
+    game.loadWithConfig("NumExperienceLevels = 3");
+    giveBase();
+    const struct {
+        int key;
+        const char* line;
+    } cases[] = {{'b', "A. Beam 10"}, {'t', "A. Torpedo 10"}, {'o', "B - Race 11"}, {'l', "3 - "}};
+    useEditor([&] {
+        for (const auto& c : cases) {
+            press(c.key);
+            EXPECT_TRUE(findText(c.line)) << c.line;
+            press(key_Escape);
+        }
+        press(key_Escape);
+    });
+    current_language = nullptr;
 }
 
 TEST_F(SimPlanetEditorTest, CancelChangesNothing)
