@@ -22,6 +22,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 bool video_fullscreen = false;
@@ -40,6 +41,12 @@ constexpr int MIN_WIDTH = 640;
 constexpr int MIN_HEIGHT = 480;
 constexpr int MAX_SIZE = 10000;
 constexpr const char RESOURCE_LIST[] = "zv-res.cfg";
+
+// Without a display SDL 1.2 falls back on drivers that draw into the terminal, and SDL 2 on some that show nothing
+// at all; either way the program would run on without a window. So unless the user has chosen a driver, only those
+// that open a window are tried. SDL 1.2 has no wayland driver; SDL 3 reads the second variable.
+constexpr const char* WINDOW_DRIVERS[] = {"x11", "wayland"};
+constexpr const char* DRIVER_VARIABLES[] = {"SDL_VIDEODRIVER", "SDL_VIDEO_DRIVER"};
 
 void setOptionFlag(StandardCommandLineParser&, const CommandLineOption& option)
 {
@@ -157,6 +164,40 @@ void addResourceProviders()
     tryResourceList(makePathName(getSettingsDirectory(1), RESOURCE_LIST));
 }
 
+void chooseVideoDriver(const char* name)
+{
+    for (const char* variable : DRIVER_VARIABLES) {
+        setEnvironmentVariable(variable, name);
+    }
+}
+
+/// Like SDL_Init, with SDL's reason on failure: that of the first driver tried.
+bool startVideo()
+{
+    const bool chosen = std::ranges::any_of(
+        DRIVER_VARIABLES, [](const char* variable) { return !getEnvironmentVariable(variable).empty(); });
+    if (chosen) {
+        return SDL_Init(SDL_INIT_VIDEO) == 0;
+    }
+    simple_string reason;
+    bool started = false;
+    for (const char* driver : WINDOW_DRIVERS) {
+        chooseVideoDriver(driver);
+        started = SDL_Init(SDL_INIT_VIDEO) == 0;
+        if (started) {
+            break;
+        }
+        if (reason.empty()) {
+            reason = SDL_GetError();
+        }
+    }
+    chooseVideoDriver(nullptr);
+    if (!started) {
+        SDL_SetError("%s", reason.c_str());
+    }
+    return started;
+}
+
 } // namespace
 
 void addVideoOptions(StandardCommandLineParser& parser)
@@ -207,7 +248,7 @@ SDL_Surface* setVideoMode(const char* icon_name, const char* caption)
         video_height = getDefaultHeight(video_width);
     }
 
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (!startVideo()) {
         console << translate("Error initializing SDL: ") << SDL_GetError() << "\n";
         return nullptr;
     }
