@@ -44,8 +44,12 @@ constexpr const char RESOURCE_LIST[] = "zv-res.cfg";
 
 // Without a display SDL 1.2 falls back on drivers that draw into the terminal, and SDL 2 on some that show nothing
 // at all; either way the program would run on without a window. So unless the user has chosen a driver, only those
-// that open a window are tried. SDL 1.2 has no wayland driver; SDL 3 reads the second variable.
-constexpr const char* WINDOW_DRIVERS[] = {"x11", "wayland"};
+// that open a window may start. SDL 1.2 reads one name; its interface over SDL 2 (versions from 1.2.50 on) reads a
+// list, and passes it on. Wayland is named only in a Wayland session, as its library otherwise complains on the
+// terminal. SDL 3 reads the second variable.
+constexpr const char X11_DRIVER[] = "x11";
+constexpr const char X11_OR_WAYLAND_DRIVERS[] = "x11,wayland";
+constexpr int FIRST_COMPAT_PATCH = 50;
 constexpr const char* DRIVER_VARIABLES[] = {"SDL_VIDEODRIVER", "SDL_VIDEO_DRIVER"};
 
 void setOptionFlag(StandardCommandLineParser&, const CommandLineOption& option)
@@ -171,7 +175,7 @@ void chooseVideoDriver(const char* name)
     }
 }
 
-/// Like SDL_Init, with SDL's reason on failure: that of the first driver tried.
+/// Like SDL_Init. It is called once: the interface over SDL 2 takes a second start after a failed one for a success.
 bool startVideo()
 {
     const bool chosen = std::ranges::any_of(
@@ -179,22 +183,11 @@ bool startVideo()
     if (chosen) {
         return SDL_Init(SDL_INIT_VIDEO) == 0;
     }
-    simple_string reason;
-    bool started = false;
-    for (const char* driver : WINDOW_DRIVERS) {
-        chooseVideoDriver(driver);
-        started = SDL_Init(SDL_INIT_VIDEO) == 0;
-        if (started) {
-            break;
-        }
-        if (reason.empty()) {
-            reason = SDL_GetError();
-        }
-    }
+    const bool reads_a_list = SDL_Linked_Version()->patch >= FIRST_COMPAT_PATCH;
+    const bool has_wayland = !getEnvironmentVariable("WAYLAND_DISPLAY").empty();
+    chooseVideoDriver(reads_a_list && has_wayland ? X11_OR_WAYLAND_DRIVERS : X11_DRIVER);
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
     chooseVideoDriver(nullptr);
-    if (!started) {
-        SDL_SetError("%s", reason.c_str());
-    }
     return started;
 }
 
