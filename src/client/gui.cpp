@@ -22,6 +22,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 bool video_fullscreen = false;
@@ -40,6 +41,16 @@ constexpr int MIN_WIDTH = 640;
 constexpr int MIN_HEIGHT = 480;
 constexpr int MAX_SIZE = 10000;
 constexpr const char RESOURCE_LIST[] = "zv-res.cfg";
+
+// Without a display SDL 1.2 falls back on drivers that draw into the terminal, and SDL 2 on some that show nothing
+// at all; either way the program would run on without a window. So unless the user has chosen a driver, only those
+// that open a window may start. SDL 1.2 reads one name; its interface over SDL 2 (versions from 1.2.50 on) reads a
+// list, and passes it on. Wayland is named only in a Wayland session, as its library otherwise complains on the
+// terminal. SDL 3 reads the second variable.
+constexpr const char X11_DRIVER[] = "x11";
+constexpr const char X11_OR_WAYLAND_DRIVERS[] = "x11,wayland";
+constexpr int FIRST_COMPAT_PATCH = 50;
+constexpr const char* DRIVER_VARIABLES[] = {"SDL_VIDEODRIVER", "SDL_VIDEO_DRIVER"};
 
 void setOptionFlag(StandardCommandLineParser&, const CommandLineOption& option)
 {
@@ -157,6 +168,29 @@ void addResourceProviders()
     tryResourceList(makePathName(getSettingsDirectory(1), RESOURCE_LIST));
 }
 
+void chooseVideoDriver(const char* name)
+{
+    for (const char* variable : DRIVER_VARIABLES) {
+        setEnvironmentVariable(variable, name);
+    }
+}
+
+/// Like SDL_Init. It is called once: the interface over SDL 2 takes a second start after a failed one for a success.
+bool startVideo()
+{
+    const bool chosen = std::ranges::any_of(
+        DRIVER_VARIABLES, [](const char* variable) { return !getEnvironmentVariable(variable).empty(); });
+    if (chosen) {
+        return SDL_Init(SDL_INIT_VIDEO) == 0;
+    }
+    const bool reads_a_list = SDL_Linked_Version()->patch >= FIRST_COMPAT_PATCH;
+    const bool has_wayland = !getEnvironmentVariable("WAYLAND_DISPLAY").empty();
+    chooseVideoDriver(reads_a_list && has_wayland ? X11_OR_WAYLAND_DRIVERS : X11_DRIVER);
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    chooseVideoDriver(nullptr);
+    return started;
+}
+
 } // namespace
 
 void addVideoOptions(StandardCommandLineParser& parser)
@@ -207,7 +241,7 @@ SDL_Surface* setVideoMode(const char* icon_name, const char* caption)
         video_height = getDefaultHeight(video_width);
     }
 
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (!startVideo()) {
         console << translate("Error initializing SDL: ") << SDL_GetError() << "\n";
         return nullptr;
     }

@@ -13,11 +13,13 @@ std::array<GfxPoint, MAX_FONTS> font_cell_size;
 
 namespace {
 
+/// A font that is there but cannot be read ends the loading too; the user must learn why.
 Ptr<GfxFont> findFont(int number)
 {
     try {
         return res_manager.getFont(ResId("font", number));
-    } catch (const std::exception&) {
+    } catch (const std::exception& problem) {
+        logError(describeException(problem));
         return nullptr;
     }
 }

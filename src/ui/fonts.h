@@ -26,7 +26,7 @@ extern std::array<int, MAX_FONTS> font_m_width;        ///< The width of "m".
 extern std::array<GfxPoint, MAX_FONTS> font_cell_size; ///< The width of "m" and the line height.
 
 /// Stores resource font `number` (from 1) in the tables. False if it is missing, unreadable or without size, or if the
-/// tables have no place for it.
+/// tables have no place for it. Why one could not be read goes to the console as an error.
 bool loadFont(int number);
 
 /// Loads the fonts up to the first missing one and logs how many there are. Throws GraphicsIOException if too few.

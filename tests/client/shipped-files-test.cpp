@@ -10,6 +10,7 @@
 #include "sound/sample.h"
 #include "support/base/console-capture.h"
 #include "support/base/paths.h"
+#include "support/base/temp-dir.h"
 #include "support/game/scoped-game.h"
 #include "support/gfx/canvases.h"
 #include "support/media/resources.h"
@@ -260,6 +261,15 @@ TEST_F(ShippedFiles, FontsHaveEveryCharacterInTheirCell)
             EXPECT_TRUE(hasInk(*font.getGlyph(letter), baseline - 1));
             EXPECT_FALSE(hasInk(*font.getGlyph(letter), baseline));
         }
+    }
+}
+
+TEST_F(ShippedFiles, TheTypefacesNoticeGoesWithTheFonts)
+{
+    const std::string notice = readHostFile(shippedPath("resource/dejavu-copyright.txt"));
+    for (const char* part : {"Copyright (c) 2003 by Bitstream, Inc.", "DejaVu changes are in public domain",
+                             "this permission notice shall\n be included in all copies"}) {
+        EXPECT_NE(notice.find(part), std::string::npos) << part;
     }
 }
 

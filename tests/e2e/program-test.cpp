@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <utility>
 
 namespace {
@@ -153,6 +155,18 @@ std::vector<int> findInformedLines(const WindowPicture& picture)
     return lines;
 }
 
+/// A display that no server serves.
+std::string findUnservedDisplay()
+{
+    for (int number = 900;; ++number) {
+        const std::string suffix = std::to_string(number);
+        if (!std::filesystem::exists("/tmp/.X11-unix/X" + suffix)
+            && !std::filesystem::exists("/tmp/.X" + suffix + "-lock")) {
+            return ":" + suffix;
+        }
+    }
+}
+
 } // namespace
 
 TEST(ProgramWithoutDisplay, HelpAndErrorsEndAtOnce)
@@ -178,6 +192,51 @@ TEST(ProgramWithoutDisplay, AFailedStartIsReportedAndFails)
     EXPECT_NE(child.standardError().find("Error during initialisation: Graphics initialisation failed."),
               std::string::npos)
         << child.standardError();
+}
+
+TEST(ProgramWithoutDisplay, WithoutAWindowItFailsAtOnceWithTheReason)
+{
+    // Without a driver of the user's choice, SDL 1.2 would fall back on one that draws into the terminal.
+    const std::string unset_drivers[] = {"env", "-u", "SDL_VIDEODRIVER", "-u", "SDL_VIDEO_DRIVER"};
+    const std::string console_lines = "\\[Vantrel [^\n]*\\]\n"
+                                      "Error initializing SDL: [^\n]+\n"
+                                      "Error during initialisation: Graphics initialisation failed\\.\n";
+    // With a display named and no terminal, the plain window tries that display as well, and says that it cannot.
+    const struct {
+        std::vector<std::string> display;
+        std::string tail;
+    } cases[] = {
+        {{"-u", "DISPLAY"}, ""},
+        {{"DISPLAY=" + findUnservedDisplay()}, "Unable to create window\n"},
+    };
+    for (const auto& [display, tail] : cases) {
+        std::vector<std::string> command(std::begin(unset_drivers), std::end(unset_drivers));
+        command.insert(command.end(), display.begin(), display.end());
+        command.push_back("LSAN_OPTIONS=suppressions=" + testDataPath("x11-leaks.supp"));
+        command.push_back(shippedPath("vantrel"));
+
+        const auto start = std::chrono::steady_clock::now();
+        ChildProcess child(command);
+        const std::optional<int> status = child.wait(std::chrono::seconds(10));
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(status, 1) << display.back();
+        EXPECT_LT(elapsed, std::chrono::seconds(2)) << display.back();
+        EXPECT_EQ(child.standardOutput().substr(0, 200), "") << display.back();
+        EXPECT_TRUE(std::regex_match(child.standardError(), std::regex(console_lines + tail)))
+            << child.standardError().substr(0, 2000);
+    }
+}
+
+TEST(ProgramWithoutDisplay, KeepsTheVideoDriverOfTheUsersChoice)
+{
+    // A file that is not there ends the program once the graphics have started, and shows the console.
+    const TempDir home{"home"};
+    ChildProcess child({shippedPath("vantrel"), home.hostName("nosuch.dat")},
+                       {.variables = {{"SDL_VIDEODRIVER", "dummy"},
+                                      {"SDL_AUDIODRIVER", "dummy"},
+                                      {"XDG_CONFIG_HOME", home.hostName()}}});
+    EXPECT_EQ(child.wait(), 1);
+    EXPECT_NE(child.standardError().find("\nVideo driver: dummy"), std::string::npos) << child.standardError();
 }
 
 TEST_F(ProgramTest, PlaysTheRecordingOfAPlayerFromTheStartWindow)

@@ -3,7 +3,10 @@
 #include "gfx/bitmap-font.h"
 #include "io/exceptions.h"
 #include "resmgr/manager.h"
+#include "resmgr/res-directory.h"
 #include "support/base/console-capture.h"
+#include "support/base/paths.h"
+#include "support/base/temp-dir.h"
 #include "support/gfx/canvases.h"
 #include "support/gfx/fonts.h"
 #include "support/ui/probe.h"
@@ -260,7 +263,11 @@ TEST_F(Fonts, AreLoadedUpToTheFirstThatIsUnusable)
         int count;
         std::function<Ptr<GfxFont>()> makeLast;
         int loaded;
-    } cases[] = {{7, good, 7}, {12, good, 10}, {7, without_size, 6}, {8, unreadable, 7}};
+        std::string error;
+    } cases[] = {{7, good, 7, ""},
+                 {12, good, 10, ""},
+                 {7, without_size, 6, ""},
+                 {8, unreadable, 7, "font: File is too short\n"}};
 
     for (const auto& c : cases) {
         releaseFonts();
@@ -272,8 +279,25 @@ TEST_F(Fonts, AreLoadedUpToTheFirstThatIsUnusable)
         } else {
             loadFonts();
         }
-        EXPECT_EQ(capture.getText(), std::to_string(c.loaded) + " fonts loaded\n");
+        EXPECT_EQ(capture.getText(), c.error + std::to_string(c.loaded) + " fonts loaded\n");
         EXPECT_EQ(font_cell_size[font_Normal], GfxPoint(5, 15));
         EXPECT_EQ(font_line_height[font_Normal] - font_m_width[font_Normal], 10);
     }
+}
+
+TEST_F(Fonts, ADamagedFontFileIsReportedWithItsReason)
+{
+    const TempDir folder{"resources"};
+    for (const char* name : {"font1.fnt", "font2.fnt", "font3.fnt", "font4.fnt"}) {
+        folder.write(name, readHostFile(shippedPath("resource/") + name));
+    }
+    folder.write("font5.fnt", readHostFile(shippedPath("resource/font5.fnt")).substr(0, 100));
+    releaseFonts();
+    res_manager.shutDown();
+    res_manager.addProvider(new ResDirectory(folder.directory()));
+
+    ConsoleCapture capture;
+    EXPECT_THROW(loadFonts(), GraphicsIOException);
+    EXPECT_EQ(capture.getLines(lvl_Error), ConsoleCapture::Lines{folder.hostName("font5.fnt") + ": File is too short"});
+    EXPECT_EQ(capture.getLines().back(), "4 fonts loaded");
 }

@@ -8,6 +8,7 @@
 #include "io/exceptions.h"
 #include "io/file.h"
 #include "io/host-name.h"
+#include "util/console.h"
 #include "util/math.h"
 #include "util/module-hook.h"
 #include "util/startup-hooks.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
         std::fputs("usage: replay-report [--fast-forward] GAMEDIR FILE\n", stderr);
         return EXIT_FAILURE;
     }
+    const SignalConnection warnings = echoConsoleToStandardError(lvl_Warning);
     try {
         report(fromHostName(argv[argc - 2]), fromHostName(argv[argc - 1]), fast_forward);
     } catch (const std::exception& exception) {

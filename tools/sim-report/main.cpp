@@ -14,6 +14,7 @@
 #include "io/exceptions.h"
 #include "io/file.h"
 #include "io/host-name.h"
+#include "util/console.h"
 #include "util/module-hook.h"
 #include "util/random.h"
 #include "util/startup-hooks.h"
@@ -263,6 +264,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: sim-report GAMEDIR < CASES\n";
         return EXIT_FAILURE;
     }
+    const SignalConnection warnings = echoConsoleToStandardError(lvl_Warning);
     try {
         report(fromHostName(argv[1]));
     } catch (const std::exception& exception) {

@@ -10,15 +10,20 @@
 #include <pthread.h>
 #include <unistd.h>
 
-namespace {
-
-std::string getVariable(const char* name)
+std::string hostGetVariable(const char* name)
 {
     const char* const value = std::getenv(name);
     return value != nullptr ? value : "";
 }
 
-} // namespace
+void hostSetVariable(const char* name, const char* value)
+{
+    if (value != nullptr) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
+}
 
 std::string hostGetProgramFile()
 {
@@ -36,18 +41,18 @@ std::string hostGetWorkingDirectory()
 std::string hostGetConfigDirectory()
 {
     // By the desktops' convention, a relative name here counts as not set.
-    std::string config_home = getVariable("XDG_CONFIG_HOME");
+    std::string config_home = hostGetVariable("XDG_CONFIG_HOME");
     if (config_home.starts_with('/')) {
         return config_home;
     }
-    const std::string home = getVariable("HOME");
+    const std::string home = hostGetVariable("HOME");
     return home.empty() ? "" : home + "/.config";
 }
 
 std::string hostGetMessageLocale()
 {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (std::string value = getVariable(name); !value.empty()) {
+        if (std::string value = hostGetVariable(name); !value.empty()) {
             return value;
         }
     }
@@ -62,7 +67,8 @@ std::string hostGetErrorText(int code)
 
 bool hostIsStartedFromDesktop()
 {
-    return !getVariable("DISPLAY").empty() && !isatty(STDIN_FILENO) && !isatty(STDOUT_FILENO) && !isatty(STDERR_FILENO);
+    return !hostGetVariable("DISPLAY").empty() && !isatty(STDIN_FILENO) && !isatty(STDOUT_FILENO)
+           && !isatty(STDERR_FILENO);
 }
 
 void hostWriteToStandardError(const std::string& text)

@@ -5,6 +5,12 @@
 
 // What the host tells the process about itself. Names are the host's; an answer that is not to be had is empty.
 
+/// The value of a variable of the environment; empty if it is not set.
+std::string hostGetVariable(const char* name);
+
+/// Sets a variable of the environment; a null value removes it.
+void hostSetVariable(const char* name, const char* value);
+
 std::string hostGetProgramFile();
 std::string hostGetWorkingDirectory();
 

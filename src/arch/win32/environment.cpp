@@ -45,6 +45,16 @@ simple_string getUserLanguage()
     return code == "C" || code == "POSIX" ? simple_string() : strUCase(code.c_str());
 }
 
+simple_string getEnvironmentVariable(const char* name)
+{
+    return hostGetVariable(name).c_str();
+}
+
+void setEnvironmentVariable(const char* name, const char* value)
+{
+    hostSetVariable(name, value);
+}
+
 simple_string getSystemErrorMessage()
 {
     const int code = errno;

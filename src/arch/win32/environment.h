@@ -28,6 +28,12 @@ simple_string getSettingsDirectory(int product_folder);
 /// The user's language in upper case, such as "DE_AT" or "DE"; empty if none is set.
 simple_string getUserLanguage();
 
+/// A variable of the process's environment; empty if it is not set.
+simple_string getEnvironmentVariable(const char* name);
+
+/// Sets a variable of the process's environment, for the libraries that read it; a null value removes it.
+void setEnvironmentVariable(const char* name, const char* value);
+
 /// The host's text for the last failed call. It is not translated, and never empty.
 simple_string getSystemErrorMessage();
 
