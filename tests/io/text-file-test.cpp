@@ -3,6 +3,7 @@
 #include "io/exceptions.h"
 #include "io/file.h"
 #include "io/memory-stream.h"
+#include "support/base/internal-error.h"
 #include "support/base/temp-dir.h"
 #include "util/charset.h"
 
@@ -19,6 +20,8 @@ TEST(Charset, NamesAndAliases)
     }
     ASSERT_EQ(getNumCharsets(), 11U);
     EXPECT_EQ(getCharset(7), findCharset("koi8r"));
+    EXPECT_EXIT(getCharset(11), testing::ExitedWithCode(1),
+                "util/charset\\.cpp:[0-9]+" + internalErrorPattern("n < countof(::charsets)"));
 }
 
 TEST(Charset, RecodesBothWays)
