@@ -4,6 +4,7 @@
 #include "io/file.h"
 #include "io/memory-stream.h"
 #include "support/base/internal-error.h"
+#include "support/base/stream-text.h"
 #include "support/base/temp-dir.h"
 #include "util/charset.h"
 
@@ -66,15 +67,18 @@ TEST(TextFile, ReadsLines)
         {long_line + "\r\nz", {long_line, "z"}},
     };
     for (const auto& c : cases) {
-        MemoryStream stream(c.content);
-        TextFile file(stream);
-        file.setCharset(findCharset("cp437"));
-        std::vector<simple_string> lines;
-        for (simple_string line; file.readLine(line);) {
-            lines.push_back(line);
+        // A line end or the byte-order mark may be split between two reads.
+        for (const size_t piece : {4096, 1, 2}) {
+            TrickleStream stream(c.content, piece);
+            TextFile file(stream);
+            file.setCharset(findCharset("cp437"));
+            std::vector<simple_string> lines;
+            for (simple_string line; file.readLine(line);) {
+                lines.push_back(line);
+            }
+            EXPECT_EQ(lines, c.lines) << piece;
+            EXPECT_EQ(file.getLineNumber(), std::ssize(c.lines));
         }
-        EXPECT_EQ(lines, c.lines);
-        EXPECT_EQ(file.getLineNumber(), std::ssize(c.lines));
     }
 }
 
