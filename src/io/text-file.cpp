@@ -23,10 +23,7 @@ void TextFile::setCharset(const Charset* new_charset)
 bool TextFile::readLine(simple_string& line)
 {
     line.clear();
-    int c = getChar();
-    for (; c != END_OF_FILE && c != '\n' && c != '\r'; c = getChar()) {
-        line += static_cast<char>(c);
-    }
+    const int c = readUpToLineEnd(line);
     if (c == '\r' && peekChar() == '\n') {
         getChar();
     }
@@ -52,20 +49,14 @@ bool TextFile::readLine(simple_string& line)
 
 int TextFile::getChar()
 {
-    const int c = peekChar();
-    if (c != END_OF_FILE) {
-        ++buf_ptr;
-    }
-    return c;
+    setMode(Reading);
+    return reader.readByte();
 }
 
 int TextFile::peekChar()
 {
     setMode(Reading);
-    if (buf_ptr >= buf_fill) {
-        fillBuffer();
-    }
-    return end_of_file ? END_OF_FILE : buffer[buf_ptr];
+    return reader.peekByte();
 }
 
 int TextFile::readBytes(void* bytes, int count)
@@ -121,7 +112,7 @@ void TextFile::flush()
 
 int TextFile::getPos() const
 {
-    return stream.getPos() + (mode == Writing ? buf_fill : buf_ptr - buf_fill);
+    return stream.getPos() + (mode == Writing ? buf_fill : -reader.getReadAhead());
 }
 
 int TextFile::getSize() const
@@ -148,8 +139,8 @@ void TextFile::setMode(Mode new_mode)
         // What follows written text is not the file's first line, so it has no byte-order mark.
         line_count = std::max(line_count, 1);
     }
-    buf_ptr = buf_fill = 0;
-    end_of_file = false;
+    reader.discard();
+    buf_fill = 0;
 
     if (new_mode == Writing && !stream.hasCapabilities(cap_Write)) {
         mode = None;
@@ -158,15 +149,21 @@ void TextFile::setMode(Mode new_mode)
     mode = new_mode;
 }
 
-void TextFile::fillBuffer()
+int TextFile::readUpToLineEnd(simple_string& line)
 {
-    ASSERT(buf_ptr >= buf_fill);
-    ASSERT(mode == Reading);
-    if (!end_of_file) {
-        buf_fill = static_cast<int>(stream.read(buffer.data(), buffer.size()));
-        buf_ptr = 0;
-        end_of_file = buf_fill == 0;
+    setMode(Reading);
+    for (auto run = reader.peekRun(); !run.empty(); run = reader.peekRun()) {
+        const auto end = std::find_if(run.begin(), run.end(), [](uint8_t c) { return c == '\n' || c == '\r'; });
+        const auto length = static_cast<size_t>(end - run.begin());
+        line.append(reinterpret_cast<const char*>(run.data()), length);
+        if (end != run.end()) {
+            const int line_end = *end;
+            reader.skip(length + 1);
+            return line_end;
+        }
+        reader.skip(length);
     }
+    return END_OF_FILE;
 }
 
 void TextFile::flushBuffer()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/buffered-reader.h"
 #include "tolvek/string.h"
 
 #include <array>
@@ -14,9 +15,9 @@ struct Charset;
 /// is read; CR LF is written. Output that was not flushed is lost.
 class TextFile {
 public:
-    static constexpr int END_OF_FILE = -1;
+    static constexpr int END_OF_FILE = BufferedReader::END_OF_DATA;
 
-    explicit TextFile(Stream& stream) : stream(stream) {}
+    explicit TextFile(Stream& stream) : stream(stream), reader(stream) {}
 
     void setCharset(const Charset* new_charset);
     void setUtf8() { utf8 = true; }
@@ -50,7 +51,9 @@ private:
     static constexpr int BUFFER_SIZE = 1024;
 
     void setMode(Mode new_mode);
-    void fillBuffer();
+
+    /// Appends the bytes up to the next line end and takes that; gives the line end, or END_OF_FILE.
+    int readUpToLineEnd(simple_string& line);
     void flushBuffer();
 
     Stream& stream;
@@ -59,8 +62,7 @@ private:
     int line_count = 0;
 
     Mode mode = None;
-    std::array<uint8_t, BUFFER_SIZE> buffer{};
-    int buf_ptr = 0;
+    BufferedReader reader;
+    std::array<uint8_t, BUFFER_SIZE> buffer{}; ///< What waits to be written.
     int buf_fill = 0;
-    bool end_of_file = false;
 };

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr size_t MIN_CAPACITY = 15;
-constexpr size_t DOUBLING_LIMIT = 8190;
-constexpr size_t LINEAR_STEP = 128;
 
 /// Far enough from the end of size_t that no sum of lengths wraps round.
 constexpr size_t MAX_LENGTH = PTRDIFF_MAX / 2;
@@ -27,14 +25,12 @@ size_t checkLength(size_t length)
     return length;
 }
 
+/// Doubling at every size keeps text that arrives a byte at a time linear in its length, however long a line is.
 size_t getGrownCapacity(size_t current, size_t needed)
 {
     size_t capacity = std::max(current, MIN_CAPACITY);
-    while (capacity < needed && capacity <= DOUBLING_LIMIT) {
+    while (capacity < needed) {
         capacity *= 2;
-    }
-    if (capacity < needed) {
-        capacity += (needed - capacity + LINEAR_STEP - 1) / LINEAR_STEP * LINEAR_STEP;
     }
     return capacity;
 }

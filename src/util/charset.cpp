@@ -1,5 +1,6 @@
 #include "util/charset.h"
 
+#include "tolvek/assert.h"
 #include "util/charset-tables.h"
 #include "util/string-utils.h"
 #include "util/utf8.h"
@@ -38,7 +39,9 @@ unsigned getNumCharsets()
 
 const Charset* getCharset(unsigned n)
 {
-    ASSERT(n < std::size(charsets));
+    if (n >= std::size(charsets)) {
+        assertionFailed("n < countof(::charsets)", __FILE__, __LINE__);
+    }
     return &charsets[n];
 }
 

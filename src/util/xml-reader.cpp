@@ -1,6 +1,5 @@
 #include "util/xml-reader.h"
 
-#include "io/stream.h"
 #include "util/charset.h"
 #include "util/utf8.h"
 
@@ -39,9 +38,8 @@ simple_string expandCharacterReference(std::string_view number)
 
 } // namespace
 
-XmlReader::XmlReader(Stream& stream) : stream(stream)
+XmlReader::XmlReader(Stream& stream) : reader(stream)
 {
-    fillBuffer();
     detectEncoding();
     readChar();
 }
@@ -85,22 +83,6 @@ simple_string XmlReader::expandEntity(const simple_string& entity)
     return entity;
 }
 
-void XmlReader::fillBuffer()
-{
-    ASSERT(buf_ptr >= buf_fill);
-    buf_fill = static_cast<int>(stream.read(buffer.data(), buffer.size()));
-    buf_ptr = 0;
-    at_end = buf_fill == 0;
-}
-
-int XmlReader::readByte()
-{
-    if (buf_ptr >= buf_fill && !at_end) {
-        fillBuffer();
-    }
-    return at_end ? END_OF_INPUT : buffer[buf_ptr++];
-}
-
 void XmlReader::detectEncoding()
 {
     const struct {
@@ -108,11 +90,12 @@ void XmlReader::detectEncoding()
         Encoding encoding;
     } marks[] = {{UTF8_BYTE_ORDER_MARK, enc_Utf8}, {"\xFE\xFF", enc_Utf16BE}, {"\xFF\xFE", enc_Utf16LE}};
 
-    const std::string_view start(reinterpret_cast<const char*>(buffer.data()), buf_fill);
+    const std::span<const uint8_t> run = reader.peekRun();
+    const std::string_view start(reinterpret_cast<const char*>(run.data()), run.size());
     for (const auto& mark : marks) {
         if (start.starts_with(mark.bytes)) {
             encoding = mark.encoding;
-            buf_ptr = static_cast<int>(mark.bytes.size());
+            reader.skip(mark.bytes.size());
             return;
         }
     }
@@ -131,7 +114,7 @@ int XmlReader::decodeUtf8(int lead)
     const bool has_three_bytes = lead >= 0xE0;
     int code_point = lead & (has_three_bytes ? 0x0F : 0x1F);
     for (int missing = has_three_bytes ? 2 : 1; missing > 0; --missing) {
-        const int byte = readByte();
+        const int byte = reader.readByte();
         if (byte == END_OF_INPUT) {
             return END_OF_INPUT;
         }
@@ -142,7 +125,7 @@ int XmlReader::decodeUtf8(int lead)
 
 int XmlReader::decodeUtf16(int first)
 {
-    const int second = readByte();
+    const int second = reader.readByte();
     if (second == END_OF_INPUT) {
         return END_OF_INPUT;
     }
@@ -151,7 +134,7 @@ int XmlReader::decodeUtf16(int first)
 
 void XmlReader::readChar()
 {
-    const int byte = readByte();
+    const int byte = reader.readByte();
     if (byte == END_OF_INPUT) {
         current = END_OF_INPUT;
     } else if (encoding == enc_Utf8) {

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "io/buffered-reader.h"
 #include "tolvek/string.h"
-
-#include <array>
-#include <cstdint>
 
 class Stream;
 struct Charset;
@@ -43,10 +41,8 @@ public:
 private:
     enum Encoding { enc_Utf8, enc_SingleByte, enc_Utf16LE, enc_Utf16BE };
     enum State { state_BetweenTags, state_InStartTag, state_InInstruction };
-    static constexpr int END_OF_INPUT = -1;
+    static constexpr int END_OF_INPUT = BufferedReader::END_OF_DATA;
 
-    void fillBuffer();
-    int readByte();
     void detectEncoding();
     int decodeUtf8(int lead);
     int decodeUtf16(int first);
@@ -75,11 +71,7 @@ private:
     void readCData();
     simple_string expandEntities(const simple_string& text);
 
-    Stream& stream;
-    std::array<uint8_t, 1024> buffer{};
-    int buf_ptr = 0;
-    int buf_fill = 0;
-    bool at_end = false;
+    BufferedReader reader;
 
     Encoding encoding = enc_Utf8;
     const Charset* charset = nullptr;

@@ -1,8 +1,10 @@
+#include "io/buffered-reader.h"
 #include "io/memory-stream.h"
 #include "io/rle-reader-stream.h"
 #include "io/sub-stream.h"
 
 #include "support/base/file-problem.h"
+#include "support/base/internal-error.h"
 #include "support/base/stream-text.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +215,33 @@ TEST(SubStream, WithholdsCapabilities)
     window.disabled_caps = cap_Read | cap_Seek;
     EXPECT_EQ(fileProblemOf([&] { readText(window); }), "abc: Reading not supported");
     EXPECT_EQ(fileProblemOf([&] { window.setPos(0); }), "abc: Seeking not supported");
+}
+
+TEST(BufferedReader, HandsOutWhatEachReadGave)
+{
+    const auto text = [](std::span<const std::uint8_t> run) {
+        return std::string(reinterpret_cast<const char*>(run.data()), run.size());
+    };
+    TrickleStream stream("abcdefg", 3);
+    BufferedReader reader(stream);
+    EXPECT_EQ(text(reader.peekRun()), "abc");
+    reader.skip(2);
+    EXPECT_EQ(reader.getReadAhead(), 1);
+    EXPECT_EQ(reader.readByte(), 'c');
+    EXPECT_EQ(reader.peekByte(), 'd');
+    EXPECT_EQ(text(reader.peekRun()), "def");
+    reader.skip(3);
+    EXPECT_EQ(reader.readByte(), 'g');
+    EXPECT_EQ(reader.peekByte(), BufferedReader::END_OF_DATA);
+    EXPECT_INTERNAL_ERROR(reader.skip(1), "buf_fill - buf_ptr >= n");
+
+    // The end holds, even when more arrives, until the reader forgets it.
+    writeText(stream, "h");
+    stream.setPos(7);
+    EXPECT_EQ(reader.readByte(), BufferedReader::END_OF_DATA);
+    EXPECT_TRUE(reader.peekRun().empty());
+    reader.discard();
+    EXPECT_EQ(reader.readByte(), 'h');
 }
 
 TEST(RleReaderStream, DecodesInPiecesOfAnySize)

@@ -3,6 +3,8 @@
 #include "io/exceptions.h"
 #include "io/file.h"
 #include "io/memory-stream.h"
+#include "support/base/internal-error.h"
+#include "support/base/stream-text.h"
 #include "support/base/temp-dir.h"
 #include "util/charset.h"
 
@@ -19,6 +21,8 @@ TEST(Charset, NamesAndAliases)
     }
     ASSERT_EQ(getNumCharsets(), 11U);
     EXPECT_EQ(getCharset(7), findCharset("koi8r"));
+    EXPECT_EXIT(getCharset(11), testing::ExitedWithCode(1),
+                "util/charset\\.cpp:[0-9]+" + internalErrorPattern("n < countof(::charsets)"));
 }
 
 TEST(Charset, RecodesBothWays)
@@ -63,15 +67,18 @@ TEST(TextFile, ReadsLines)
         {long_line + "\r\nz", {long_line, "z"}},
     };
     for (const auto& c : cases) {
-        MemoryStream stream(c.content);
-        TextFile file(stream);
-        file.setCharset(findCharset("cp437"));
-        std::vector<simple_string> lines;
-        for (simple_string line; file.readLine(line);) {
-            lines.push_back(line);
+        // A line end or the byte-order mark may be split between two reads.
+        for (const size_t piece : {4096, 1, 2}) {
+            TrickleStream stream(c.content, piece);
+            TextFile file(stream);
+            file.setCharset(findCharset("cp437"));
+            std::vector<simple_string> lines;
+            for (simple_string line; file.readLine(line);) {
+                lines.push_back(line);
+            }
+            EXPECT_EQ(lines, c.lines) << piece;
+            EXPECT_EQ(file.getLineNumber(), std::ssize(c.lines));
         }
-        EXPECT_EQ(lines, c.lines);
-        EXPECT_EQ(file.getLineNumber(), std::ssize(c.lines));
     }
 }
 

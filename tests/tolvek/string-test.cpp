@@ -57,20 +57,33 @@ TEST(String, EmptyOwnsNothing)
     EXPECT_EQ(text.capacity(), 0U);
 }
 
-TEST(String, GrowsByDoublingThenLinearly)
+TEST(String, GrowsByDoubling)
 {
     std::vector<size_t> capacities;
-    for (simple_string text; text.length() < 15500; text += 'x') {
+    for (simple_string text; text.length() < 70000; text += 'x') {
         if (capacities.empty() || capacities.back() != text.capacity()) {
             capacities.push_back(text.capacity());
         }
     }
     EXPECT_EQ(capacities,
-              (std::vector<size_t>{0, 15, 30, 60, 120, 240, 480, 960, 1920, 3840, 7680, 15360, 15488, 15616}));
+              (std::vector<size_t>{0, 15, 30, 60, 120, 240, 480, 960, 1920, 3840, 7680, 15360, 30720, 61440, 122880}));
+
+    // A line of a megabyte read a byte at a time takes a few blocks, not one for every few bytes.
+    simple_string line;
+    EXPECT_LE(countAllocations([&] {
+                  for (int i = 0; i < 1024 * 1024; ++i) {
+                      line += 'x';
+                  }
+              }),
+              20);
 
     simple_string text;
     text.reserve(20000);
-    EXPECT_EQ(text.capacity(), 20096U);
+    EXPECT_EQ(text.capacity(), 30720U);
+    text.reserve(100);
+    EXPECT_EQ(text.capacity(), 30720U);
+    text = "short";
+    EXPECT_EQ(text.capacity(), 5U);
 }
 
 TEST(String, EditsInPlaceWhenTheResultFits)

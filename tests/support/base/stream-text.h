@@ -1,7 +1,8 @@
 #pragma once
 
-#include "io/stream.h"
+#include "io/memory-stream.h"
 
+#include <algorithm>
 #include <string>
 
 /// One read of at most `size` bytes.
@@ -16,3 +17,17 @@ inline void writeText(Stream& stream, const std::string& text)
 {
     stream.fullWrite(text.data(), text.size());
 }
+
+/// A stream that gives at most `piece` bytes a read, as a pipe may.
+class TrickleStream : public MemoryStream {
+public:
+    TrickleStream(const simple_string& content, std::size_t piece) : MemoryStream(content), piece(piece) {}
+
+    std::size_t read(void* buffer, std::size_t size) override
+    {
+        return MemoryStream::read(buffer, std::min(size, piece));
+    }
+
+private:
+    std::size_t piece;
+};
