@@ -6,6 +6,7 @@
 #include "support/base/scoped-environment.h"
 #include "support/base/temp-dir.h"
 #include "util/charset.h"
+#include "util/console.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,13 @@ struct Outcome {
     std::string output;
 };
 
-/// The process ends inside the parser, so it runs in a child.
+/// The process ends inside the parser, so it runs in a child. The child starts with an empty console, as the program
+/// does, so that lines of earlier tests in this process do not show in its output.
 Outcome parseInChild(const std::vector<const char*>& words)
 {
     ChildProcess child(
         [words] {
+            console.clear();
             VantrelOptionParser parser;
             parseWords(parser, words);
             return 100;
