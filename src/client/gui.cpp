@@ -22,7 +22,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 bool video_fullscreen = false;
@@ -43,14 +42,11 @@ constexpr int MAX_SIZE = 10000;
 constexpr const char RESOURCE_LIST[] = "zv-res.cfg";
 
 // Without a display SDL 1.2 falls back on drivers that draw into the terminal, and SDL 2 on some that show nothing
-// at all; either way the program would run on without a window. So unless the user has chosen a driver, only those
-// that open a window may start. SDL 1.2 reads one name; its interface over SDL 2 (versions from 1.2.50 on) reads a
-// list, and passes it on. Wayland is named only in a Wayland session, as its library otherwise complains on the
-// terminal. SDL 3 reads the second variable.
-constexpr const char X11_DRIVER[] = "x11";
-constexpr const char X11_OR_WAYLAND_DRIVERS[] = "x11,wayland";
+// at all; either way the program would run on without a window. So unless the user has chosen a driver, only one
+// that opens a window may start: x11, or wayland in a session that has only Wayland, which SDL 1.2 itself lacks but
+// its interface over SDL 2 (versions from 1.2.50 on) passes on.
+constexpr const char DRIVER_VARIABLE[] = "SDL_VIDEODRIVER";
 constexpr int FIRST_COMPAT_PATCH = 50;
-constexpr const char* DRIVER_VARIABLES[] = {"SDL_VIDEODRIVER", "SDL_VIDEO_DRIVER"};
 
 void setOptionFlag(StandardCommandLineParser&, const CommandLineOption& option)
 {
@@ -168,26 +164,23 @@ void addResourceProviders()
     tryResourceList(makePathName(getSettingsDirectory(1), RESOURCE_LIST));
 }
 
-void chooseVideoDriver(const char* name)
+const char* getWindowDriver()
 {
-    for (const char* variable : DRIVER_VARIABLES) {
-        setEnvironmentVariable(variable, name);
-    }
+    const bool has_sdl2_below = SDL_Linked_Version()->patch >= FIRST_COMPAT_PATCH;
+    const bool has_only_wayland =
+        getEnvironmentVariable("DISPLAY").empty() && !getEnvironmentVariable("WAYLAND_DISPLAY").empty();
+    return has_sdl2_below && has_only_wayland ? "wayland" : "x11";
 }
 
 /// Like SDL_Init. It is called once: the interface over SDL 2 takes a second start after a failed one for a success.
 bool startVideo()
 {
-    const bool chosen = std::ranges::any_of(
-        DRIVER_VARIABLES, [](const char* variable) { return !getEnvironmentVariable(variable).empty(); });
-    if (chosen) {
+    if (!getEnvironmentVariable(DRIVER_VARIABLE).empty()) {
         return SDL_Init(SDL_INIT_VIDEO) == 0;
     }
-    const bool reads_a_list = SDL_Linked_Version()->patch >= FIRST_COMPAT_PATCH;
-    const bool has_wayland = !getEnvironmentVariable("WAYLAND_DISPLAY").empty();
-    chooseVideoDriver(reads_a_list && has_wayland ? X11_OR_WAYLAND_DRIVERS : X11_DRIVER);
+    setEnvironmentVariable(DRIVER_VARIABLE, getWindowDriver());
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
-    chooseVideoDriver(nullptr);
+    setEnvironmentVariable(DRIVER_VARIABLE, nullptr);
     return started;
 }
 

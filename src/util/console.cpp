@@ -1,7 +1,5 @@
 #include "util/console.h"
 
-#include "arch/host/process.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -84,13 +82,4 @@ Console& getConsole()
     // Never destroyed: an assertion may fail in any static's destructor.
     static Console& instance = *new Console;
     return instance;
-}
-
-SignalConnection echoConsoleToStandardError(int min_level)
-{
-    return getConsole().sig_change.add([min_level](const Console& console, int added) {
-        if (added != 0 && console.getLine(0).level >= min_level) {
-            hostWriteToStandardError(std::string(console.getLine(0).text.view()) + '\n');
-        }
-    });
 }

@@ -69,10 +69,6 @@ private:
     int min_level = 0;
 };
 
-/// While the connection is kept, writes each line of `min_level` or above to standard error as it is stored. For the
-/// programs without a window, which have no other place to show them.
-SignalConnection echoConsoleToStandardError(int min_level);
-
 /// The program's console, for code that may run while other files' statics are built or destroyed.
 Console& getConsole();
 

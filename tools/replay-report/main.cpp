@@ -1,6 +1,7 @@
 // replay-report [--fast-forward] GAMEDIR FILE: plays every battle of a recording in a game's folder, and prints how
 // each one ends. With --fast-forward, classic battles skip their approach; the lines must stay the same.
 
+#include "arch/win32/console-window.h"
 #include "game/directories.h"
 #include "game/game-hooks.h"
 #include "game/vcr/classic-database.h"

@@ -6,6 +6,7 @@
 //
 // with any of the fields of GSimOptions. The generator is seeded once for the case; the runs are series indexes.
 
+#include "arch/win32/console-window.h"
 #include "game/directories.h"
 #include "game/game-hooks.h"
 #include "game/sim/run.h"

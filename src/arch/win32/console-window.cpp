@@ -53,3 +53,12 @@ void showConsoleWindow()
         showWindow();
     }
 }
+
+SignalConnection echoConsoleToStandardError(int min_level)
+{
+    return getConsole().sig_change.add([min_level](const Console& console, int added) {
+        if (added != 0 && console.getLine(0).level >= min_level) {
+            printLine(console.getLine(0).text);
+        }
+    });
+}
