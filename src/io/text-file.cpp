@@ -49,14 +49,12 @@ bool TextFile::readLine(simple_string& line)
 
 int TextFile::getChar()
 {
-    setMode(Reading);
-    return reader.readByte();
+    return startReading().readByte();
 }
 
 int TextFile::peekChar()
 {
-    setMode(Reading);
-    return reader.peekByte();
+    return startReading().peekByte();
 }
 
 int TextFile::readBytes(void* bytes, int count)
@@ -149,9 +147,16 @@ void TextFile::setMode(Mode new_mode)
     mode = new_mode;
 }
 
-int TextFile::readUpToLineEnd(simple_string& line)
+BufferedReader& TextFile::startReading()
 {
     setMode(Reading);
+    ASSERT(mode == Reading);
+    return reader;
+}
+
+int TextFile::readUpToLineEnd(simple_string& line)
+{
+    startReading();
     for (auto run = reader.peekRun(); !run.empty(); run = reader.peekRun()) {
         const auto end = std::find_if(run.begin(), run.end(), [](uint8_t c) { return c == '\n' || c == '\r'; });
         const auto length = static_cast<size_t>(end - run.begin());

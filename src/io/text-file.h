@@ -51,6 +51,7 @@ private:
     static constexpr int BUFFER_SIZE = 1024;
 
     void setMode(Mode new_mode);
+    BufferedReader& startReading();
 
     /// Appends the bytes up to the next line end and takes that; gives the line end, or END_OF_FILE.
     int readUpToLineEnd(simple_string& line);
