@@ -183,7 +183,7 @@ void WSimListWithHandler::editEngine(GSimShip& ship)
 {
     StringList items;
     for (int engine = 1; engine <= NUM_ENGINES; ++engine) {
-        items.add(engine, formatNumberedItem(engine, getEngine(engine).getName()));
+        items.add(engine, formatTranslatedNumberedItem(engine, getEngine(engine).getName()));
     }
     int engine = ship.getEngineType();
     if (chooseFromShortList(translate("Set Engine Type"), items, engine)) {
