@@ -16,7 +16,7 @@ constexpr int LIST_LINES = 15;
 constexpr int LIST_WIDTH = 40;      ///< In "m"s.
 constexpr int MAX_COLUMN_WIDTH = 7; ///< In "m"s.
 constexpr int SHARE_PAD = 10;
-constexpr char WIDEST_SHARE[] = "999x (100.0%)"; ///< The least width of the share column.
+constexpr char NARROWEST_SHARE_COLUMN[] = "999x (100.0%)"; ///< The share column is never narrower than this text.
 constexpr double WHOLE_SHARE = 100.0;
 constexpr int TITLE_GAP = 3; ///< Keeps cut titles apart.
 
@@ -77,7 +77,7 @@ void WSimClassResultList::layOutColumns()
 int WSimClassResultList::getShareWidth() const
 {
     const GfxFont& font = *font_table[font_Normal];
-    int width = font.getTextWidth(WIDEST_SHARE);
+    int width = font.getTextWidth(NARROWEST_SHARE_COLUMN);
     for (const GSimClassResult& outcome : result.classes) {
         width = std::max(width, font.getTextWidth(formatShare(result, outcome.weight, WHOLE_SHARE)));
     }
