@@ -43,7 +43,7 @@ double getPercentage(int64_t part, int64_t whole)
 }
 
 WSimClassResultList::WSimClassResultList(PlayerSet players, const GSimResult& result)
-    : UIListbox(0, LIST_LINES, LIST_WIDTH * font_m_width[font_Normal], 0), result(result), players(players)
+    : UIListbox(0, LIST_LINES, em(LIST_WIDTH), 0), result(result), players(players)
 {
     header_height = item_height;
 }
@@ -70,7 +70,7 @@ void WSimClassResultList::layOutColumns()
         return;
     }
     first_width = std::min<int>(getShareWidth() + SHARE_PAD, extent.w);
-    column_width = std::clamp((extent.w - first_width) / count, 1, MAX_COLUMN_WIDTH * font_m_width[font_Normal]);
+    column_width = std::clamp((extent.w - first_width) / count, 1, em(MAX_COLUMN_WIDTH));
 }
 
 /// That of the widest count with a whole share, so that the columns stay put while the shares change.

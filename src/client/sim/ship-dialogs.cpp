@@ -38,7 +38,7 @@ bool chooseFromList(const simple_string& title, const StringList& items, int lin
 
 bool chooseFromShortList(const simple_string& title, const StringList& items, int& key)
 {
-    return chooseFromList(title, items, items.size(), CHOICE_LIST_WIDTH * font_m_width[font_Normal], key);
+    return chooseFromList(title, items, items.size(), em(CHOICE_LIST_WIDTH), key);
 }
 
 /// Any owner, also one that plays no race.

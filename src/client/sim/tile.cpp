@@ -87,7 +87,7 @@ void WTile::onExtentChange(const GfxRect&, bool)
 
 GfxPoint getTileSize(int columns, int lines)
 {
-    return {columns * font_m_width[font_Normal], lines * font_line_height[font_Normal]};
+    return {em(columns), lines * font_line_height[font_Normal]};
 }
 
 int getButtonColumnsWidth(int columns)
