@@ -116,7 +116,7 @@ WSimShipTile::WSimShipTile(WSimList& list, const GfxPoint& content_size)
     setContentPlacement(true, 0, true);
 }
 
-void WSimShipTile::addLetterButtons(std::initializer_list<WLetterButton> letters, int indent)
+void WSimShipTile::addLetterButtons(std::initializer_list<LetterButtonPlace> letters, int indent)
 {
     WTile::addLetterButtons<WSimShipButton>(letters, indent, list);
 }

@@ -5,6 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/layout.h"
 #include "ui/table-writer.h"
+#include "util/string-utils.h"
 #include "util/translate.h"
 
 WTile::WTile(int content_width, int content_height, int id)
@@ -93,6 +94,11 @@ GfxPoint getTileSize(int columns, int lines)
 int getButtonColumnsWidth(int columns)
 {
     return columns * font_line_height[font_Normal];
+}
+
+int getLetterButtonKey(char letter)
+{
+    return toAsciiLower(letter);
 }
 
 GfxRect getLetterButtonArea(int column, int line)
