@@ -2,13 +2,13 @@
 
 #include "client/command-line.h"
 #include "client/game-session.h"
+#include "client/widgets/label.h"
 #include "io/path-name.h"
 #include "tolvek/format.h"
 #include "ui/builder.h"
 #include "ui/event.h"
 #include "ui/root.h"
 #include "ui/widgets/aligned-widget.h"
-#include "ui/widgets/static-text.h"
 #include "util/module-hook.h"
 #include "util/struct-layout.h"
 #include "util/translate.h"
@@ -87,10 +87,10 @@ void WVcrGameChooserWindow::init()
     UIBuilder content(outer, holder);
     UIBuilder columns = content.addRow();
     UIBuilder left = columns.addColumn();
-    left.addNew<UIStaticText>(translate("Game directory:"));
+    addLabel(left, "Game directory:");
     left.add(dir_chooser);
     UIBuilder right = columns.addColumn();
-    right.addNew<UIStaticText>(translate("Race:"));
+    addLabel(right, "Race:");
     right.add(player_chooser).addSpacer();
     content.add(crumb_trail);
     content.addRow()

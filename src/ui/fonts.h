@@ -25,6 +25,12 @@ extern std::array<int, MAX_FONTS> font_line_height;
 extern std::array<int, MAX_FONTS> font_m_width;        ///< The width of "m".
 extern std::array<GfxPoint, MAX_FONTS> font_cell_size; ///< The width of "m" and the line height.
 
+/// The width of `count` letters "m" in font_Normal, the font of lists and tables, which measures their columns.
+inline int em(int count)
+{
+    return count * font_m_width[font_Normal];
+}
+
 /// Stores resource font `number` (from 1) in the tables. False if it is missing, unreadable or without size, or if the
 /// tables have no place for it. Why one could not be read goes to the console as an error.
 bool loadFont(int number);

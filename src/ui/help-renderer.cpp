@@ -35,11 +35,6 @@ struct Cell {
     GfxAlignment align;
 };
 
-int getEm()
-{
-    return font_m_width[font_Normal];
-}
-
 const char* getBullet(int level)
 {
     return BULLETS[level % std::ssize(BULLETS)];
@@ -309,7 +304,7 @@ void HelpPageRenderer::renderPreformatted(int)
     }
 
     const int old_margin = doc.left_margin;
-    doc.setLeftMargin(old_margin + 2 * getEm());
+    doc.setLeftMargin(old_margin + em(2));
     doc.addPreformatted(text.withStyle(sty_Fixed));
     doc.addNewline();
     doc.setLeftMargin(old_margin);
@@ -398,20 +393,20 @@ void HelpPageRenderer::renderBulletList(int level)
 void HelpPageRenderer::renderNumberedList(int level)
 {
     for (int number = 1; findItem("li"); ++number) {
-        renderLabelledItem(intToString(number), ". ", 3 * getEm() / 2, level);
+        renderLabelledItem(intToString(number), ". ", em(3) / 2, level);
     }
 }
 
 void HelpPageRenderer::renderDefinitionList(int level)
 {
     while (findItem("di")) {
-        renderLabelledItem(RichText(readAttributes()["term"]).withStyle(sty_Bold), " ", 3 * getEm() / 2, level);
+        renderLabelledItem(RichText(readAttributes()["term"]).withStyle(sty_Bold), " ", em(3) / 2, level);
     }
 }
 
 void HelpPageRenderer::renderKeyList(int level)
 {
-    const int margin = doc.left_margin + 5 * getEm();
+    const int margin = doc.left_margin + em(5);
     while (findItem("ki")) {
         doc.addAt(doc.left_margin, getBullet(level));
         doc.add(" ");

@@ -5,6 +5,7 @@
 
 #include "io/exceptions.h"
 #include "support/base/internal-error.h"
+#include "support/base/scoped-language.h"
 #include "util/string-utils.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,8 @@ namespace {
 
 class Translation : public testing::Test {
 protected:
-    Translation() { current_language = &language; }
-    ~Translation() override { current_language = nullptr; }
-
-    StringDictionary language;
+    ScopedLanguage scope;
+    StringDictionary& language = scope.language;
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr char16_t SPACE = u' ';
-constexpr std::size_t npos = std::u16string_view::npos;
+constexpr std::size_t NOT_FOUND = std::u16string_view::npos;
 
 /// The length of the longest start of the text that fits in the width.
 std::size_t fitting(std::u16string_view text, int width, const std::function<int(char16_t)>& measure)
@@ -31,13 +31,13 @@ void wrapLine(std::vector<HostTextRow>& rows, std::size_t line, const std::u16st
         std::size_t next = fit;
         // A row of nothing but spaces keeps them: they are the indentation of what follows.
         const std::size_t space = text.find_last_of(SPACE, fit);
-        const std::size_t word_end = space == npos ? npos : text.find_last_not_of(SPACE, space);
-        if (word_end != npos) {
+        const std::size_t word_end = space == NOT_FOUND ? NOT_FOUND : text.find_last_not_of(SPACE, space);
+        if (word_end != NOT_FOUND) {
             end = word_end + 1;
             next = text.find_first_not_of(SPACE, space);
         }
         rows.push_back({line, first, text.substr(0, end)});
-        if (next == npos) {
+        if (next == NOT_FOUND) {
             return;
         }
         text.remove_prefix(next);

@@ -176,8 +176,8 @@ void renderShipInfo(RichDocument& doc, const GClassicVcrEntry& entry, int side, 
     const GHull* hull = hull_id > 0 ? findHull(hull_id) : nullptr;
     const int unit_x =
         getLabelWidth({"Primary:", "Secondary:", "Tech level:", "Mass:", "Cargo:", "Fuel:", "Engines:", "Crew:"})
-        + font_m_width[font_Normal];
-    const int hull_x = unit_x + UNIT_COLUMN_WIDTH * font_m_width[font_Normal];
+        + em(1);
+    const int hull_x = unit_x + em(UNIT_COLUMN_WIDTH);
     const auto addHull = [&](const simple_string& text) {
         if (hull != nullptr) {
             doc.addAt(hull_x, text);
@@ -262,7 +262,7 @@ void renderPlanetInfo(RichDocument& doc, const GClassicVcrEntry& entry, int side
 {
     const VcrRecord& record = entry.before;
     const VcrObject& unit = record.object[side];
-    const int value_x = 3 * font_m_width[font_Normal]
+    const int value_x = em(3)
                         + getLabelWidth({"Combat Mass:", "Starbase:", "Planetary Defense:", "Starbase Defense:",
                                          "Starbase Fighters:", "Beam Tech:"});
     const auto addLine = [&](const char* label, const simple_string& value) {
@@ -280,7 +280,7 @@ void renderPlanetInfo(RichDocument& doc, const GClassicVcrEntry& entry, int side
     }
     doc.add(translate("Derived Information:"));
     doc.addNewline();
-    doc.setLeftMargin(2 * font_m_width[font_Normal]);
+    doc.setLeftMargin(em(2));
 
     PlanetEquipment equipment;
     if (!derivePlanetEquipment(equipment, entry, side)) {

@@ -109,7 +109,7 @@ public:
 
     void getLayoutInfo(UILayoutInfo& info) const override
     {
-        info.setSize(PANE_COLUMNS * font_m_width[font_Normal], PANE_LINES * font_line_height[font_Normal]);
+        info.setSize(em(PANE_COLUMNS), PANE_LINES * font_line_height[font_Normal]);
     }
 
     void drawContent(GfxCanvas& canvas) override

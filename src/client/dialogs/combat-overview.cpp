@@ -45,7 +45,7 @@ public:
             chosen = diagram.getCurrentBattle();
             stop(CLICKED);
         });
-        getContent().addNew<WRaceList>(LEGEND_COLUMNS * font_m_width[font_Normal], LEGEND_FLAGS, 1, NUM_OWNERS);
+        getContent().addNew<WRaceList>(em(LEGEND_COLUMNS), LEGEND_FLAGS, 1, NUM_OWNERS);
 
         const UIBuilder buttons = getContent().addRow();
         buttons.addNew<UIButton>(translate("Scores"), ID_SCORES, 's').sig_fire.add([this] {

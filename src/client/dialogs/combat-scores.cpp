@@ -26,7 +26,7 @@ int getTitleWidth(const char* title)
 /// The width of a column; 0 if it is not shown.
 int getColumnWidth(bool shown, const char* title, int least_columns)
 {
-    return shown ? std::max(getTitleWidth(title), least_columns * font_m_width[font_Normal]) + COLUMN_PAD : 0;
+    return shown ? std::max(getTitleWidth(title), em(least_columns)) + COLUMN_PAD : 0;
 }
 
 RichText makeHeading(const char* title)

@@ -79,7 +79,7 @@ private:
 
 WHelpDialog::WHelpDialog()
     : UIDialog(translate("Help"), frame_Green),
-      viewer(VIEW_COLUMNS * font_m_width[font_Normal], VIEW_LINES * font_line_height[font_Normal],
+      viewer(em(VIEW_COLUMNS), VIEW_LINES * font_line_height[font_Normal],
              rd_TabLinks | rd_EnterFollows | rd_ScrollKeys)
 {
     getContent().addRow().add(viewer).addNew<UIScrollbar>(viewer);

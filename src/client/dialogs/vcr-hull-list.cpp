@@ -18,7 +18,7 @@ constexpr int TEXT_INDENT = 5;
 } // namespace
 
 WVcrHullList::WVcrHullList(GClassicVcrDatabase& database, int battle, int side)
-    : UIListbox(0, LINES, WIDTH_IN_M * font_m_width[font_Normal], 0), database(database), battle(battle), side(side)
+    : UIListbox(0, LINES, em(WIDTH_IN_M), 0), database(database), battle(battle), side(side)
 {
     rebuild();
 }

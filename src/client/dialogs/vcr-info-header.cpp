@@ -32,7 +32,7 @@ WVcrInfoHeader::WVcrInfoHeader(GClassicVcrDatabase& database, int battle, int si
 void WVcrInfoHeader::getLayoutInfo(UILayoutInfo& info) const
 {
     const UILayoutInfo list = hull_list.measure();
-    info.setSize(list.pref_width + font_m_width[font_Normal] + PICTURE_GAP,
+    info.setSize(list.pref_width + em(1) + PICTURE_GAP,
                  std::max(MIN_HEIGHT,
                           font_line_height[font_Big] + font_line_height[font_Normal] + list.pref_height + TEXT_SPACE));
 }
@@ -44,8 +44,8 @@ void WVcrInfoHeader::placeChildren()
     // Bottom left, one pixel from the edges; the picture's bottom one pixel lower than the list's.
     const int list_y = own.pref_height - list.pref_height - 1;
     addAt(hull_list, {1, list_y, list.pref_width, list.pref_height});
-    addAt(image, {1 + list.pref_width + font_m_width[font_Normal], std::max(0, list_y + list.pref_height - 92),
-                  PICTURE_SIZE.x, PICTURE_SIZE.y});
+    addAt(image,
+          {1 + list.pref_width + em(1), std::max(0, list_y + list.pref_height - 92), PICTURE_SIZE.x, PICTURE_SIZE.y});
     // Moving and resizing the list raise the signal too, so the picture comes with the first layout.
     hull_list.sig_change.add([this] { updatePicture(); });
 }

@@ -20,7 +20,7 @@ constexpr char NUMBERED_ITEM[] = "%X - %s";
 
 bool chooseItem(const simple_string& title, const StringList& items, int width, int& key)
 {
-    return UIStandardListbox(0, items.size(), width * font_m_width[font_Normal], items).chooseInDialog(title, key);
+    return UIStandardListbox(0, items.size(), em(width), items).chooseInDialog(title, key);
 }
 
 } // namespace

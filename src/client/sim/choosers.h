@@ -21,9 +21,9 @@ bool hasExperienceLevels();
 void editNumber(const char* title, const char* prompt, int value, int minimum, int maximum, int step,
                 const std::function<void(int)>& store);
 
-/// "A - text" for the number 10: an item of a list that is chosen by typing its digit. This form is the same in every
-/// language.
+/// "A - text" for the number 10: an item of a list that is chosen by typing its digit. The owner and experience lists
+/// show this form in every language.
 simple_string formatNumberedItem(int number, const simple_string& text);
 
-/// The same in the user's language, as the planet's tech lists show it.
+/// The same in the user's language, as the engine list and the planet's tech lists show it.
 simple_string formatTranslatedNumberedItem(int number, const simple_string& text);

@@ -16,7 +16,7 @@ constexpr int LIST_LINES = 15;
 constexpr int LIST_WIDTH = 40;      ///< In "m"s.
 constexpr int MAX_COLUMN_WIDTH = 7; ///< In "m"s.
 constexpr int SHARE_PAD = 10;
-constexpr char WIDEST_SHARE[] = "999x (100.0%)"; ///< The least width of the share column.
+constexpr char NARROWEST_SHARE_COLUMN[] = "999x (100.0%)"; ///< The share column is never narrower than this text.
 constexpr double WHOLE_SHARE = 100.0;
 constexpr int TITLE_GAP = 3; ///< Keeps cut titles apart.
 
@@ -43,7 +43,7 @@ double getPercentage(int64_t part, int64_t whole)
 }
 
 WSimClassResultList::WSimClassResultList(PlayerSet players, const GSimResult& result)
-    : UIListbox(0, LIST_LINES, LIST_WIDTH * font_m_width[font_Normal], 0), result(result), players(players)
+    : UIListbox(0, LIST_LINES, em(LIST_WIDTH), 0), result(result), players(players)
 {
     header_height = item_height;
 }
@@ -70,14 +70,14 @@ void WSimClassResultList::layOutColumns()
         return;
     }
     first_width = std::min<int>(getShareWidth() + SHARE_PAD, extent.w);
-    column_width = std::clamp((extent.w - first_width) / count, 1, MAX_COLUMN_WIDTH * font_m_width[font_Normal]);
+    column_width = std::clamp((extent.w - first_width) / count, 1, em(MAX_COLUMN_WIDTH));
 }
 
 /// That of the widest count with a whole share, so that the columns stay put while the shares change.
 int WSimClassResultList::getShareWidth() const
 {
     const GfxFont& font = *font_table[font_Normal];
-    int width = font.getTextWidth(WIDEST_SHARE);
+    int width = font.getTextWidth(NARROWEST_SHARE_COLUMN);
     for (const GSimClassResult& outcome : result.classes) {
         width = std::max(width, font.getTextWidth(formatShare(result, outcome.weight, WHOLE_SHARE)));
     }

@@ -48,7 +48,7 @@ void WFCodeListbox::drawItems(GfxCanvas& canvas, int from, int to)
 {
     GfxContext ctx(canvas);
     ctx.setFont(*font_table[font_Normal]);
-    const int code_width = CODE_COLUMN_WIDTH * font_m_width[font_Normal];
+    const int code_width = em(CODE_COLUMN_WIDTH);
     for (int line = from; line < to; ++line) {
         const GfxRect rect = prepareItem(ctx, look_Menu, line);
         const int index = top + line;

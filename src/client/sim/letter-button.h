@@ -1,9 +1,8 @@
 #pragma once
 
-/// A small button of a tile that types a character: its label is the character, its key the character in lower case.
-/// It takes a square of a grid whose squares are one line high.
-struct WLetterButton {
-    char label;
+/// Where a tile's small button that types a character goes: a square of a grid whose squares are one line high.
+struct LetterButtonPlace {
+    char letter; ///< The capital on the button.
     int column;
     int line;
 };

@@ -3,7 +3,6 @@
 #include "gfx/text.h"
 #include "ui/fonts.h"
 #include "ui/widgets/button.h"
-#include "util/string-utils.h"
 #include "util/translate.h"
 
 #include <algorithm>
@@ -14,7 +13,7 @@ constexpr int PAD = 5;
 
 int getKey(const WOptionTile::Line& line)
 {
-    return toAsciiLower(line.letter);
+    return getLetterButtonKey(line.letter);
 }
 
 int getLabelWidth(std::span<const WOptionTile::Line> lines)
@@ -38,8 +37,7 @@ WOptionTile::WOptionTile(std::span<const Line> lines, const StringTable& values,
 {
     int y = 0;
     for (const Line& line : lines) {
-        const char label[] = {line.letter, '\0'};
-        addNewContent<UIButton>(GfxRect(0, y + 1, line_height - 2, line_height - 2), label, getKey(line));
+        addLetterButtonIn<UIButton>(GfxRect(0, y + 1, line_height - 2, line_height - 2), line.letter);
         y += line_height;
     }
 }

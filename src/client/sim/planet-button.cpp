@@ -40,7 +40,6 @@ void WSimPlanetButton::drawContent(GfxCanvas& canvas)
 
 void WSimPlanetButton::getLayoutInfo(UILayoutInfo& info) const
 {
-    const int em = font_m_width[font_Normal];
-    info.setSize(PREFERRED_WIDTH * em, font_line_height[font_Normal] + EXTRA_HEIGHT, li_GrowH);
-    info.min_width = MIN_WIDTH * em;
+    info.setSize(em(PREFERRED_WIDTH), font_line_height[font_Normal] + EXTRA_HEIGHT, li_GrowH);
+    info.min_width = em(MIN_WIDTH);
 }

@@ -175,7 +175,7 @@ void WSimPlanetEditor::editName()
     names.sortAlphabetically();
 
     int id = planet.getId();
-    if (UIStandardListbox(0, NAME_LIST_LINES, NAME_LIST_WIDTH * font_m_width[font_Normal], names)
+    if (UIStandardListbox(0, NAME_LIST_LINES, em(NAME_LIST_WIDTH), names)
             .chooseInDialog(translate("Set Planet Name"), id)) {
         planet.setId(id);
         setPlanetNameFromGame(planet);

@@ -51,7 +51,7 @@ void WSimPlanetTile::update()
     }
 }
 
-void WSimPlanetTile::addLetterButtons(std::initializer_list<WLetterButton> letters)
+void WSimPlanetTile::addLetterButtons(std::initializer_list<LetterButtonPlace> letters)
 {
     const std::vector<WSimPlanetEditButton*> added = WTile::addLetterButtons<WSimPlanetEditButton>(letters, 0, planet);
     buttons.insert(buttons.end(), added.begin(), added.end());

@@ -119,11 +119,11 @@ void WSimFunctionTile::drawTileContent(GfxCanvas& canvas)
 {
     GfxContext ctx(canvas, *skin);
     UITableWriter table(ctx, getContentArea(0, font_line_height[font_Normal]), font_Normal);
-    table.addLeftColumnUntil(LABEL_COLUMN_WIDTH * font_m_width[font_Normal]);
+    table.addLeftColumnUntil(em(LABEL_COLUMN_WIDTH));
     for (const AbilityLine& ability : ABILITY_LINES) {
         table.addCell(skin_Text, translate(ability.label));
     }
-    table.addRightColumn(VALUE_COLUMN_WIDTH * font_m_width[font_Normal]);
+    table.addRightColumn(em(VALUE_COLUMN_WIDTH));
     for (const GSimAbility ability : {ab_PlanetImmunity, ab_FullWeaponry, ab_Commander}) {
         addValueCell(table, editor.getAbilityText(ability));
     }

@@ -38,7 +38,7 @@ bool chooseFromList(const simple_string& title, const StringList& items, int lin
 
 bool chooseFromShortList(const simple_string& title, const StringList& items, int& key)
 {
-    return chooseFromList(title, items, items.size(), CHOICE_LIST_WIDTH * font_m_width[font_Normal], key);
+    return chooseFromList(title, items, items.size(), em(CHOICE_LIST_WIDTH), key);
 }
 
 /// Any owner, also one that plays no race.
@@ -183,7 +183,7 @@ void WSimListWithHandler::editEngine(GSimShip& ship)
 {
     StringList items;
     for (int engine = 1; engine <= NUM_ENGINES; ++engine) {
-        items.add(engine, formatNumberedItem(engine, getEngine(engine).getName()));
+        items.add(engine, formatTranslatedNumberedItem(engine, getEngine(engine).getName()));
     }
     int engine = ship.getEngineType();
     if (chooseFromShortList(translate("Set Engine Type"), items, engine)) {

@@ -116,7 +116,7 @@ WSimShipTile::WSimShipTile(WSimList& list, const GfxPoint& content_size)
     setContentPlacement(true, 0, true);
 }
 
-void WSimShipTile::addLetterButtons(std::initializer_list<WLetterButton> letters, int indent)
+void WSimShipTile::addLetterButtons(std::initializer_list<LetterButtonPlace> letters, int indent)
 {
     WTile::addLetterButtons<WSimShipButton>(letters, indent, list);
 }
@@ -181,7 +181,7 @@ void WSimShipDamageTile::drawTileContent(GfxCanvas& canvas)
     addLabelCells(table, {"Damage:", "Crew:", "Shield:"});
 
     if (const GSimShip* ship = list.getCurrentShip()) {
-        table.addRightColumn(NUMBER_COLUMN_WIDTH * font_m_width[font_Normal]);
+        table.addRightColumn(em(NUMBER_COLUMN_WIDTH));
         for (const int value : {ship->getDamage(), ship->getCrew(), ship->getShield()}) {
             addValueCell(table, intToString(value));
         }

@@ -5,6 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/layout.h"
 #include "ui/table-writer.h"
+#include "util/string-utils.h"
 #include "util/translate.h"
 
 WTile::WTile(int content_width, int content_height, int id)
@@ -87,12 +88,17 @@ void WTile::onExtentChange(const GfxRect&, bool)
 
 GfxPoint getTileSize(int columns, int lines)
 {
-    return {columns * font_m_width[font_Normal], lines * font_line_height[font_Normal]};
+    return {em(columns), lines * font_line_height[font_Normal]};
 }
 
 int getButtonColumnsWidth(int columns)
 {
     return columns * font_line_height[font_Normal];
+}
+
+int getLetterButtonKey(char letter)
+{
+    return toAsciiLower(letter);
 }
 
 GfxRect getLetterButtonArea(int column, int line)

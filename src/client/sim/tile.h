@@ -6,7 +6,6 @@
 #include "ui/skin.h"
 #include "ui/widget.h"
 #include "ui/widgets/abstract-button.h"
-#include "util/string-utils.h"
 
 #include <initializer_list>
 #include <utility>
@@ -56,17 +55,21 @@ protected:
         return widget;
     }
 
-    /// A small Button(args..., label, key), with column 0 `indent` pixels into the block of buttons.
+    /// A Button(args..., letter, key) in `area` of the block of buttons, with the key of getLetterButtonKey().
     template <class Button, class... Args>
-    Button& addLetterButton(const WLetterButton& letter, int indent, Args&... args);
+    Button& addLetterButtonIn(const GfxRect& area, char letter, Args&... args);
+
+    /// A small one in its square, with column 0 `indent` pixels into the block of buttons.
+    template <class Button, class... Args>
+    Button& addLetterButton(const LetterButtonPlace& place, int indent, Args&... args);
 
     /// The same for each of them; gives them in their order.
     template <class Button, class... Args>
-    std::vector<Button*> addLetterButtons(std::initializer_list<WLetterButton> letters, int indent, Args&... args)
+    std::vector<Button*> addLetterButtons(std::initializer_list<LetterButtonPlace> places, int indent, Args&... args)
     {
         std::vector<Button*> buttons;
-        for (const WLetterButton& letter : letters) {
-            buttons.push_back(&addLetterButton<Button>(letter, indent, args...));
+        for (const LetterButtonPlace& place : places) {
+            buttons.push_back(&addLetterButton<Button>(place, indent, args...));
         }
         return buttons;
     }
@@ -97,6 +100,9 @@ GfxPoint getTileSize(int columns, int lines);
 /// The width of that many columns of letter buttons.
 int getButtonColumnsWidth(int columns);
 
+/// The key of a letter button: its letter in lower case.
+int getLetterButtonKey(char letter);
+
 /// The area of a letter button in a grid of squares that are one line high.
 GfxRect getLetterButtonArea(int column, int line);
 
@@ -107,11 +113,17 @@ void addLabelCells(UIAbstractTableWriter& table, std::initializer_list<const cha
 void addValueCell(UIAbstractTableWriter& table, const simple_string& text, UISkinColor color = skin_Green);
 
 template <class Button, class... Args>
-Button& WTile::addLetterButton(const WLetterButton& letter, int indent, Args&... args)
+Button& WTile::addLetterButtonIn(const GfxRect& area, char letter, Args&... args)
 {
-    const char label[] = {letter.label, '\0'};
-    Button& button = addNewContent<Button>(getLetterButtonArea(letter.column, letter.line).movedBy({indent, 0}),
-                                           args..., label, toAsciiLower(letter.label));
+    const char label[] = {letter, '\0'};
+    return addNewContent<Button>(area, args..., label, getLetterButtonKey(letter));
+}
+
+template <class Button, class... Args>
+Button& WTile::addLetterButton(const LetterButtonPlace& place, int indent, Args&... args)
+{
+    Button& button = addLetterButtonIn<Button>(getLetterButtonArea(place.column, place.line).movedBy({indent, 0}),
+                                               place.letter, args...);
     button.setState(bs_Small, true);
     return button;
 }

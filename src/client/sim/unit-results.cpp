@@ -3,7 +3,6 @@
 #include "client/sim/class-result-list.h"
 #include "client/sim/tile.h"
 #include "client/sim/unit-list.h"
-#include "client/widgets/em.h"
 #include "game/sim/result.h"
 #include "game/sim/state.h"
 #include "gfx/draw.h"

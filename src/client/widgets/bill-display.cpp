@@ -1,6 +1,5 @@
 #include "client/widgets/bill-display.h"
 
-#include "client/widgets/em.h"
 #include "gfx/draw.h"
 #include "gfx/text.h"
 #include "tolvek/format.h"

@@ -29,5 +29,5 @@ void WFlexibleText::drawContent(GfxCanvas& canvas)
 
 void WFlexibleText::getLayoutInfo(UILayoutInfo& info) const
 {
-    info.setSize(MIN_WIDTH * font_m_width[font_Normal], font_line_height[font_Normal], li_GrowH);
+    info.setSize(em(MIN_WIDTH), font_line_height[font_Normal], li_GrowH);
 }

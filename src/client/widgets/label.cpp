@@ -2,7 +2,7 @@
 
 #include "util/translate.h"
 
-UIStaticText& addLabel(const UIBuilder& parent, const char* text, UITextStyle style)
+void addLabel(const UIBuilder& parent, const char* text, UITextStyle style)
 {
-    return parent.addNew<UIStaticText>(translate(text), style);
+    parent.addNew<UIStaticText>(translate(text), style);
 }

@@ -4,4 +4,4 @@
 #include "ui/widgets/static-text.h"
 
 /// Adds a text that names what follows it, and translates it.
-UIStaticText& addLabel(const UIBuilder& parent, const char* text, UITextStyle style = style_Big);
+void addLabel(const UIBuilder& parent, const char* text, UITextStyle style = style_Big);

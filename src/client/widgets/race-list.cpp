@@ -79,7 +79,7 @@ WRaceList::Positions WRaceList::layoutNames(int available_width) const
         return layoutColumn();
     }
     const int line_height = font_line_height[font_Normal];
-    const int gap = hasFlag(rl_Characters) ? 0 : font_m_width[font_Normal] / 2;
+    const int gap = hasFlag(rl_Characters) ? 0 : em(1) / 2;
     Positions positions;
     int x = 0;
     int y = 0;

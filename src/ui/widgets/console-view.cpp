@@ -131,7 +131,7 @@ void WConsoleView::drawScrollMarker(GfxContext& ctx) const
 
 void WConsoleView::getLayoutInfo(UILayoutInfo& info) const
 {
-    info.setSize(WIDTH_IN_EMS * font_m_width[font_Normal], lines * font_line_height[font_Normal], li_GrowH);
+    info.setSize(em(WIDTH_IN_EMS), lines * font_line_height[font_Normal], li_GrowH);
 }
 
 bool WConsoleViewWithHandler::handleEvent(const UIEvent& event, bool second_pass)

@@ -20,7 +20,7 @@ constexpr int SHIP_INDENT = 10;
 } // namespace
 
 VuskParticipantList::VuskParticipantList(const VuskBattle& battle)
-    : UIListbox(0, LINES, WIDTH_IN_EMS * font_m_width[font_Normal], 0), battle(battle)
+    : UIListbox(0, LINES, em(WIDTH_IN_EMS), 0), battle(battle)
 {
     for (size_t f = 0; f < battle.fleets.size(); ++f) {
         const VuskFleetRecord& fleet = battle.fleets[f]->data;
@@ -72,7 +72,6 @@ void VuskParticipantList::drawItems(GfxCanvas& canvas, int from, int to)
 
 void VuskParticipantList::getLayoutInfo(UILayoutInfo& info) const
 {
-    const int em = font_m_width[font_Normal];
     const int line = font_line_height[font_Normal];
-    info = {li_GrowH | li_GrowV, 3 * em, 5 * line, 10 * em, 20 * line};
+    info = {li_GrowH | li_GrowV, em(3), 5 * line, em(10), 20 * line};
 }

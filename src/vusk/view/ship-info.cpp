@@ -104,5 +104,5 @@ void VuskShipInfo::drawContent(GfxCanvas& canvas)
 
 void VuskShipInfo::getLayoutInfo(UILayoutInfo& info) const
 {
-    info.setSize(WIDTH_IN_EMS * font_m_width[font_Normal], HEIGHT_IN_LINES * font_line_height[font_Normal]);
+    info.setSize(em(WIDTH_IN_EMS), HEIGHT_IN_LINES * font_line_height[font_Normal]);
 }

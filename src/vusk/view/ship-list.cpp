@@ -225,5 +225,5 @@ void VuskShipList::onBattleChange()
 void VuskShipList::getLayoutInfo(UILayoutInfo& info) const
 {
     // Wide enough for a long name with its id.
-    info.setSize(16 * font_m_width[font_Normal], 20 * font_line_height[font_Normal], li_GrowV);
+    info.setSize(em(16), 20 * font_line_height[font_Normal], li_GrowV);
 }

@@ -1,9 +1,9 @@
 #include "client/sim/planet-editor.h"
 #include "game/sim/game-interface.h"
 #include "game/sim/planet.h"
+#include "support/base/scoped-language.h"
 #include "support/screens/screen-test.h"
 #include "ui/root.h"
-#include "util/string-dictionary.h"
 
 #include <functional>
 #include <string_view>
@@ -81,9 +81,8 @@ TEST_F(SimPlanetEditorTest, Commands)
 
 TEST_F(SimPlanetEditorTest, OnlyTechListsTranslateTheirNumbering)
 {
-    StringDictionary language;
-    language.add("%X - %s", "%X. %s");
-    current_language = &language;
+    ScopedLanguage scope;
+    scope.language.add("%X - %s", "%X. %s");
     game.loadWithConfig("NumExperienceLevels = 3");
     giveBase();
     const struct {
@@ -98,7 +97,6 @@ TEST_F(SimPlanetEditorTest, OnlyTechListsTranslateTheirNumbering)
         }
         press(key_Escape);
     });
-    current_language = nullptr;
 }
 
 TEST_F(SimPlanetEditorTest, CancelChangesNothing)

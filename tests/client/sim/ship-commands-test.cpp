@@ -3,6 +3,7 @@
 #include "game/ship-list.h"
 #include "game/sim/game-interface.h"
 #include "game/sim/state.h"
+#include "support/base/scoped-language.h"
 #include "support/screens/screen-test.h"
 #include "support/sim/setups.h"
 #include "ui/dialog.h"
@@ -100,6 +101,26 @@ TEST_F(SimShipListTest, DialogsStoreTheAnswer)
         });
         EXPECT_TRUE(c.check(setup));
     }
+}
+
+TEST_F(SimShipListTest, EngineListTranslatesItsNumbering)
+{
+    ScopedLanguage scope;
+    scope.language.add("%X - %s", "%X. %s");
+    game.loadWithConfig("NumExperienceLevels = 3");
+    addFleet();
+    // The owner and experience lists keep their numbering in every language.
+    const struct {
+        int key;
+        const char* line;
+    } cases[] = {{'e', "9. Engine 9"}, {'o', "B - Race 11"}, {'l', "3 - "}};
+    useList(0, [&] {
+        for (const auto& c : cases) {
+            press(c.key);
+            EXPECT_TRUE(findText(c.line)) << c.line;
+            press(key_Escape);
+        }
+    });
 }
 
 TEST_F(SimShipListTest, CancelChangesNothing)
