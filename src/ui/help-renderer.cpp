@@ -411,7 +411,8 @@ void HelpPageRenderer::renderKeyList(int level)
         doc.addAt(doc.left_margin, getBullet(level));
         doc.add(" ");
         doc.add(formatKeyText(readAttributes()["key"]));
-        doc.tabTo(margin);
+        // A key that ends right at the column would touch its text, so it gets a line of its own like a longer one.
+        doc.tabTo(margin, 1);
         renderItemContent(margin, level + 1);
     }
     if (level == 0) {

@@ -89,11 +89,11 @@ void RichDocument::addParagraph()
     addNewline();
 }
 
-void RichDocument::tabTo(int x)
+void RichDocument::tabTo(int x, int min_gap)
 {
     const int target = x + left_edge.width;
     flush();
-    if (pen_x > target && words.size() != line_start) {
+    if (pen_x + min_gap > target && words.size() != line_start) {
         finishLine();
     }
     pen_x = target;

@@ -60,8 +60,8 @@ public:
     void addParagraph();
 
     /// Moves the pen to x, counted from a picture at the left edge if there is one. Starts a new line if the text
-    /// has already passed that point.
-    void tabTo(int x);
+    /// has already passed that point, or ends less than `min_gap` before it.
+    void tabTo(int x, int min_gap = 0);
 
     /// The text starts at x (see tabTo), ends at x, or has its middle at x. The latter two never move it to the left.
     void addAt(int x, const RichText& text);

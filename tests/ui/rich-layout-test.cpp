@@ -115,6 +115,22 @@ TEST_F(RichDocumentTest, Margins)
     EXPECT_EQ(finish(), "aa@10,0| b@30,0|cc@30,16|dd@30,32");
 }
 
+TEST_F(RichDocumentTest, ATabWithAGapBreaksTheLineOfTextThatReachesIt)
+{
+    doc.add("abc");
+    doc.tabTo(30);
+    doc.add("d");
+    doc.addNewline();
+    doc.add("abc");
+    doc.tabTo(30, 1);
+    doc.add("e");
+    doc.addNewline();
+    doc.add("ab");
+    doc.tabTo(30, 1);
+    doc.add("f");
+    EXPECT_EQ(finish(), "abc@0,0|d@30,0|abc@0,16|e@30,32|ab@0,48|f@30,48");
+}
+
 TEST_F(RichDocumentTest, Columns)
 {
     doc.page_width = 300;
