@@ -411,8 +411,9 @@ void HelpPageRenderer::renderKeyList(int level)
         doc.addAt(doc.left_margin, getBullet(level));
         doc.add(" ");
         doc.add(formatKeyText(readAttributes()["key"]));
-        // A key that ends right at the column would touch its text, so it gets a line of its own like a longer one.
-        doc.tabTo(margin, 1);
+        // A key that ends at or just before the column would touch its text, so it gets a line of its own like a
+        // longer one.
+        doc.tabTo(margin, em(1) / 2);
         renderItemContent(margin, level + 1);
     }
     if (level == 0) {

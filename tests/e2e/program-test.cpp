@@ -197,7 +197,7 @@ TEST(ProgramWithoutDisplay, AFailedStartIsReportedAndFails)
 TEST(ProgramWithoutDisplay, WithoutAWindowItFailsAtOnceWithTheReason)
 {
     // Without a driver of the user's choice, SDL 1.2 would fall back on one that draws into the terminal.
-    const std::string unset_drivers[] = {"env", "-u", "SDL_VIDEODRIVER"};
+    const std::string unset_drivers[] = {"env", "-u", "SDL_VIDEODRIVER", "-u", "WAYLAND_DISPLAY"};
     const std::string console_lines = "\\[Vantrel [^\n]*\\]\n"
                                       "Error initializing SDL: [^\n]+\n"
                                       "Error during initialisation: Graphics initialisation failed\\.\n";

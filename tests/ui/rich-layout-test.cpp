@@ -287,6 +287,7 @@ TEST_F(HelpRendererTest, Layout)
         {"<dl><di term='Term'>a<br />b</di></dl>", "Term@0,0|a@58,0|b@15,16"},
         {"<kl><ki key='A'>a</ki><ki key='Long'>b</ki></kl><p>c</p>",
          "■@0,0|A@20,0|a@50,0|■@0,16|Long@20,16|b@50,32|c@0,56"},
+        {"<kl><ki key='Ab'>a</ki></kl>", "■@0,0|Ab@20,0|a@50,16"},
         {"<ul><li>a<pre>b  c\n d</pre>e</li></ul>", "■@0,0|a@20,0|b  c@40,16| d@40,32|e@20,56"},
         {"<table><tr><th>ab</th><td width='10'>c</td></tr><tr><tn>1</tn><td align='center'>dd</td></tr></table>",
          "ab@75,0|c@104,0|1@89,16|dd@154,16"},
