@@ -44,8 +44,8 @@ void WVcrInfoHeader::placeChildren()
     // Bottom left, one pixel from the edges; the picture's bottom one pixel lower than the list's.
     const int list_y = own.pref_height - list.pref_height - 1;
     addAt(hull_list, {1, list_y, list.pref_width, list.pref_height});
-    addAt(image,
-          {1 + list.pref_width + em(1), std::max(0, list_y + list.pref_height - 92), PICTURE_SIZE.x, PICTURE_SIZE.y});
+    const int picture_y = std::max(0, list_y + list.pref_height + 1 - PICTURE_SIZE.y);
+    addAt(image, {1 + list.pref_width + em(1), picture_y, PICTURE_SIZE.x, PICTURE_SIZE.y});
     // Moving and resizing the list raise the signal too, so the picture comes with the first layout.
     hull_list.sig_change.add([this] { updatePicture(); });
 }
