@@ -17,8 +17,9 @@ if(VANTREL_SANITIZERS)
     add_link_options(-fsanitize=${VANTREL_SANITIZERS})
 endif()
 
-# Linking the sanitized test programs is several times faster with mold.
-find_program(MOLD_LINKER mold)
-if(MOLD_LINKER AND VANTREL_SANITIZERS)
-    add_link_options(-fuse-ld=mold)
+# The sanitized and fuzz programs link with lld, which is fast enough for their size. Debian 12's mold can begin the
+# range that turns read-only after relocation on a page that no segment maps, and then the program does not load.
+find_program(LLD_LINKER ld.lld)
+if(LLD_LINKER AND VANTREL_SANITIZERS)
+    add_link_options(-fuse-ld=lld)
 endif()
