@@ -56,17 +56,18 @@ TEST_F(SimClassResultListTest, SharesItsWidthAmongThePlayers)
 TEST_F(SimClassResultListTest, ShareColumnHoldsTheWidestCount)
 {
     WSimClassResultList list(setup.getOwners(), result);
+    list.onResultChange();
     list.setExtent(GfxRect(0, 0, 40 * font_m_width[font_Normal], 100));
-    for (const int runs : {5, 127352, 1234567, 2000000000}) {
-        SCOPED_TRACE(runs);
-        // A repeated simulation grows the result of a list that has been laid out already.
-        result.classes.erase(result.classes.begin() + 1, result.classes.end());
-        result.classes[0].weight = runs;
-        result.sum_weights = runs;
-        result.num_runs = runs;
-        list.onResultChange();
+    showWindow(list, [&] {
+        // A repeated simulation grows the result of a list that is on the screen and laid out already.
+        for (const int runs : {5, 127352, 1234567, 2000000000}) {
+            SCOPED_TRACE(runs);
+            result.classes.erase(result.classes.begin() + 1, result.classes.end());
+            result.classes[0].weight = runs;
+            result.sum_weights = runs;
+            result.num_runs = runs;
+            list.onResultChange();
 
-        showWindow(list, [&] {
             const std::vector<ScreenText> texts = readTexts();
             const std::string share = std::to_string(runs) + " (100.0%)";
             const auto whole = std::ranges::find(texts, share, &ScreenText::text);
@@ -75,8 +76,8 @@ TEST_F(SimClassResultListTest, ShareColumnHoldsTheWidestCount)
             ASSERT_TRUE(title != texts.end()) << readScreen();
             EXPECT_GT(title->area.x, whole->area.x + whole->area.w);
             EXPECT_TRUE(findText("Racial 2"));
-        });
-    }
+        }
+    });
 }
 
 } // namespace
