@@ -5,6 +5,7 @@
 #include "support/base/console-capture.h"
 #include "support/base/paths.h"
 #include "support/base/scoped-environment.h"
+#include "support/base/scoped-language.h"
 #include "util/string-dictionary.h"
 #include "util/struct-layout.h"
 #include "util/translate.h"
@@ -74,6 +75,8 @@ TEST(LanguageFile, RefusesDamagedFiles)
 
 TEST(LanguageFile, FollowsTheUsersLocale)
 {
+    // The user's language is the one that initLanguage loads, until the end of the test.
+    const ScopedLanguage scope;
     const ConsoleCapture capture;
     initLanguageWith("qb_QB", "qb.lang", "junk");
     EXPECT_EQ(capture.getText(), "Unable to initialize language support: File is not a language file\n");
@@ -84,5 +87,4 @@ TEST(LanguageFile, FollowsTheUsersLocale)
     EXPECT_STREQ(translate("Maybe"), "Maybe");
 
     EXPECT_EQ(loadLanguage("absent", "qa")->find("No"), nullptr);
-    current_language = nullptr;
 }

@@ -30,7 +30,7 @@ TEST_F(Translation, FallsBackToTheTextItself)
 
     const char* unknown = "ship";
     EXPECT_EQ(translate(unknown), unknown);
-    current_language = nullptr;
+    const ScopedLanguage none(nullptr);
     EXPECT_STREQ(translate("Ship"), "Ship");
 }
 
