@@ -18,9 +18,10 @@ constexpr int LEVEL_LIST_WIDTH = 20;
 
 constexpr char NUMBERED_ITEM[] = "%X - %s";
 
-bool chooseItem(const simple_string& title, const StringList& items, int width, int& key)
+/// The owner and experience lists show this form in every language.
+simple_string formatNumberedItem(int number, const simple_string& text)
 {
-    return UIStandardListbox(0, items.size(), em(width), items).chooseInDialog(title, key);
+    return strFormat(NUMBERED_ITEM, number, text);
 }
 
 } // namespace
@@ -33,7 +34,7 @@ bool chooseOwner(GSimObject& unit)
     }
 
     int owner = unit.getOwner();
-    if (!chooseItem(translate("Set Owner"), owners, OWNER_LIST_WIDTH, owner)) {
+    if (!chooseFromList(translate("Set Owner"), owners, owners.size(), em(OWNER_LIST_WIDTH), owner)) {
         return false;
     }
     unit.setOwner(owner);
@@ -51,7 +52,7 @@ void chooseExperienceLevel(GSimObject& unit)
     }
 
     int level = unit.getExperienceLevel();
-    if (chooseItem(translate("Set Experience Level"), levels, LEVEL_LIST_WIDTH, level)) {
+    if (chooseFromList(translate("Set Experience Level"), levels, levels.size(), em(LEVEL_LIST_WIDTH), level)) {
         unit.setExperienceLevel(level);
     }
 }
@@ -61,6 +62,11 @@ bool hasExperienceLevels()
     return config.NumExperienceLevels() > 0;
 }
 
+bool chooseFromList(const simple_string& title, const StringList& items, int lines, int width, int& key)
+{
+    return UIStandardListbox(0, lines, width, items).chooseInDialog(title, key);
+}
+
 void editNumber(const char* title, const char* prompt, int value, int minimum, int maximum, int step,
                 const std::function<void(int)>& store)
 {
@@ -68,11 +74,6 @@ void editNumber(const char* title, const char* prompt, int value, int minimum, i
             askNumber(translate(title), translate(prompt), value, minimum, maximum, step)) {
         store(*answer);
     }
-}
-
-simple_string formatNumberedItem(int number, const simple_string& text)
-{
-    return strFormat(NUMBERED_ITEM, number, text);
 }
 
 simple_string formatTranslatedNumberedItem(int number, const simple_string& text)

@@ -5,6 +5,7 @@
 #include <functional>
 
 class GSimObject;
+class StringList;
 
 // Dialogs for what ships and the planet have in common. Cancel leaves the unit untouched.
 
@@ -16,14 +17,15 @@ void chooseExperienceLevel(GSimObject& unit);
 
 bool hasExperienceLevels();
 
+/// Lets the user pick one of the items, in a list of that many lines and pixels, starting at `key`. True when the user
+/// has, and `key` is then the choice.
+bool chooseFromList(const simple_string& title, const StringList& items, int lines, int width, int& key);
+
 /// Asks for a number, starting at `value`, and hands the answer to `store` unless the user cancels. It translates the
 /// title and the prompt.
 void editNumber(const char* title, const char* prompt, int value, int minimum, int maximum, int step,
                 const std::function<void(int)>& store);
 
-/// "A - text" for the number 10: an item of a list that is chosen by typing its digit. The owner and experience lists
-/// show this form in every language.
-simple_string formatNumberedItem(int number, const simple_string& text);
-
-/// The same in the user's language, as the engine list and the planet's tech lists show it.
+/// "A - text" for the number 10, in the user's language: an item of a list that is chosen by typing its digit, as the
+/// engine list and the planet's tech lists show it.
 simple_string formatTranslatedNumberedItem(int number, const simple_string& text);

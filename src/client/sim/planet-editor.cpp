@@ -175,8 +175,7 @@ void WSimPlanetEditor::editName()
     names.sortAlphabetically();
 
     int id = planet.getId();
-    if (UIStandardListbox(0, NAME_LIST_LINES, em(NAME_LIST_WIDTH), names)
-            .chooseInDialog(translate("Set Planet Name"), id)) {
+    if (chooseFromList(translate("Set Planet Name"), names, NAME_LIST_LINES, em(NAME_LIST_WIDTH), id)) {
         planet.setId(id);
         setPlanetNameFromGame(planet);
     }

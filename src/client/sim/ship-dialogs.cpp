@@ -30,17 +30,6 @@ constexpr int STEP = 10;
 constexpr int HULL_LIST_LINES = 20;
 constexpr int CHOICE_LIST_WIDTH = 20; // In "m"s.
 
-/// Lets the user pick one of the items, starting at `key`. True when the user has, and `key` is then the choice.
-bool chooseFromList(const simple_string& title, const StringList& items, int lines, int width, int& key)
-{
-    return UIStandardListbox(0, lines, width, items).chooseInDialog(title, key);
-}
-
-bool chooseFromShortList(const simple_string& title, const StringList& items, int& key)
-{
-    return chooseFromList(title, items, items.size(), em(CHOICE_LIST_WIDTH), key);
-}
-
 /// Any owner, also one that plays no race.
 bool canBuild(int owner, int hull_id)
 {
@@ -169,7 +158,7 @@ void WSimListWithHandler::editAggressiveness(GSimShip& ship)
     items.add(agg_NoFuel, translate("Z - No Fuel"));
 
     int aggressiveness = ship.getAggressiveness();
-    if (!chooseFromShortList(translate("Set Aggressiveness"), items, aggressiveness)) {
+    if (!chooseFromList(translate("Set Aggressiveness"), items, items.size(), em(CHOICE_LIST_WIDTH), aggressiveness)) {
         return;
     }
     ship.setAggressiveness(aggressiveness);
@@ -186,7 +175,7 @@ void WSimListWithHandler::editEngine(GSimShip& ship)
         items.add(engine, formatTranslatedNumberedItem(engine, getEngine(engine).getName()));
     }
     int engine = ship.getEngineType();
-    if (chooseFromShortList(translate("Set Engine Type"), items, engine)) {
+    if (chooseFromList(translate("Set Engine Type"), items, items.size(), em(CHOICE_LIST_WIDTH), engine)) {
         ship.setEngineType(engine);
     }
 }
