@@ -20,6 +20,11 @@ simple_string GMinefield::getName() const
 
 void GMinefield::setData(int x, int y, int new_owner, int new_units, int turn)
 {
+    setData(x, y, new_owner, new_units, turn, is_web);
+}
+
+void GMinefield::setData(int x, int y, int new_owner, int new_units, int turn, bool web)
+{
     if (!isPossibleUnits(new_units)) {
         return;
     }
@@ -36,14 +41,7 @@ void GMinefield::setData(int x, int y, int new_owner, int new_units, int turn)
     owner = new_owner;
     scan_units = new_units;
     scan_turn = turn;
-}
-
-void GMinefield::setData(int x, int y, int new_owner, int new_units, int turn, bool web)
-{
-    if (isPossibleUnits(new_units)) {
-        setData(x, y, new_owner, new_units, turn);
-        is_web = web;
-    }
+    is_web = web;
 }
 
 void GMinefield::updateToTurn(const GUniverse& universe)
