@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/sim/letter-button.h"
+#include "client/sim/letter-button-place.h"
 #include "tolvek/object-holder.h"
 #include "tolvek/string.h"
 #include "ui/skin.h"
