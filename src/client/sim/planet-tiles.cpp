@@ -51,9 +51,9 @@ void WSimPlanetTile::update()
     }
 }
 
-void WSimPlanetTile::addLetterButtons(std::initializer_list<LetterButtonPlace> letters)
+void WSimPlanetTile::addEditButtons(std::initializer_list<LetterButtonPlace> letters)
 {
-    const std::vector<WSimPlanetEditButton*> added = WTile::addLetterButtons<WSimPlanetEditButton>(letters, 0, planet);
+    const std::vector<WSimPlanetEditButton*> added = addLetterButtons<WSimPlanetEditButton>(letters, 0, planet);
     buttons.insert(buttons.end(), added.begin(), added.end());
 }
 
@@ -61,9 +61,9 @@ WSimPlanetPlanetTile::WSimPlanetPlanetTile(const GSimPlanet& planet)
     : WSimPlanetTile(planet, "Planet:", hasExperienceLevels() ? TILE_LINES + 1 : TILE_LINES)
 {
     // "P" sits beside "D", since the population is another way to give the defense.
-    addLetterButtons({{'N', 1, 0}, {'O', 1, 1}, {'I', 1, 2}, {'F', 1, 3}, {'D', 1, 4}, {'P', 0, 4}});
+    addEditButtons({{'N', 1, 0}, {'O', 1, 1}, {'I', 1, 2}, {'F', 1, 3}, {'D', 1, 4}, {'P', 0, 4}});
     if (hasExperienceLevels()) {
-        addLetterButtons({{'L', 1, 5}});
+        addEditButtons({{'L', 1, 5}});
     }
 }
 
@@ -91,7 +91,7 @@ void WSimPlanetPlanetTile::drawTileContent(GfxCanvas& canvas)
 
 WSimPlanetBaseTile::WSimPlanetBaseTile(const GSimPlanet& planet) : WSimPlanetTile(planet, "Starbase:", TILE_LINES)
 {
-    addLetterButtons({{'B', 0, 0}, {'G', 0, 1}, {'S', 0, 2}, {'T', 0, 3}, {'W', 0, 4}});
+    addEditButtons({{'B', 0, 0}, {'G', 0, 1}, {'S', 0, 2}, {'T', 0, 3}, {'W', 0, 4}});
 }
 
 void WSimPlanetBaseTile::drawTileContent(GfxCanvas& canvas)

@@ -27,7 +27,7 @@ public:
 protected:
     WSimPlanetTile(const GSimPlanet& planet, const char* title, int lines);
 
-    void addLetterButtons(std::initializer_list<LetterButtonPlace> letters);
+    void addEditButtons(std::initializer_list<LetterButtonPlace> letters);
 
     const GSimPlanet& planet;
 

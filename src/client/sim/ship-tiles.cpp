@@ -116,9 +116,9 @@ WSimShipTile::WSimShipTile(WSimList& list, const GfxPoint& content_size)
     setContentPlacement(true, 0, true);
 }
 
-void WSimShipTile::addLetterButtons(std::initializer_list<LetterButtonPlace> letters, int indent)
+void WSimShipTile::addShipButtons(std::initializer_list<LetterButtonPlace> letters, int indent)
 {
-    WTile::addLetterButtons<WSimShipButton>(letters, indent, list);
+    addLetterButtons<WSimShipButton>(letters, indent, list);
 }
 
 void WSimShipTile::onShipChange(int index)
@@ -137,8 +137,8 @@ WSimShipTypeTile::WSimShipTypeTile(WSimList& list) : WSimShipTile(list, getTileS
     area.w = random_button.measure().pref_width;
     random_button.setExtent(area);
 
-    addLetterButtons({{'N', 0, 0}, {'T', 0, 1}, {'O', 0, 2}, {'I', 0, 3}, {'F', 0, FRIENDLY_CODE_LINE}},
-                     area.w + RANDOM_BUTTON_GAP);
+    addShipButtons({{'N', 0, 0}, {'T', 0, 1}, {'O', 0, 2}, {'I', 0, 3}, {'F', 0, FRIENDLY_CODE_LINE}},
+                   area.w + RANDOM_BUTTON_GAP);
 }
 
 void WSimShipTypeTile::drawTileContent(GfxCanvas& canvas)
@@ -170,7 +170,7 @@ void WSimShipTypeTile::getLayoutInfo(UILayoutInfo& info) const
 
 WSimShipDamageTile::WSimShipDamageTile(WSimList& list) : WSimShipTile(list, getTileSize(20, 3))
 {
-    addLetterButtons({{'D', 1, 0}, {'L', 0, 1}, {'C', 1, 1}, {'M', 0, 2}, {'S', 1, 2}});
+    addShipButtons({{'D', 1, 0}, {'L', 0, 1}, {'C', 1, 1}, {'M', 0, 2}, {'S', 1, 2}});
 }
 
 void WSimShipDamageTile::drawTileContent(GfxCanvas& canvas)
@@ -201,7 +201,7 @@ void WSimShipDamageTile::drawTileContent(GfxCanvas& canvas)
 
 WSimShipWeaponTile::WSimShipWeaponTile(WSimList& list) : WSimShipTile(list, getTileSize(25, 7))
 {
-    addLetterButtons({{'1', 1, 0}, {'2', 1, 1}, {'E', 1, 3}, {'A', 1, 4}, {'V', 0, 4}, {'B', 1, 5}, {'X', 1, 6}});
+    addShipButtons({{'1', 1, 0}, {'2', 1, 1}, {'E', 1, 3}, {'A', 1, 4}, {'V', 0, 4}, {'B', 1, 5}, {'X', 1, 6}});
 }
 
 void WSimShipWeaponTile::drawTileContent(GfxCanvas& canvas)

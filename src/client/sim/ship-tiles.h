@@ -11,7 +11,7 @@ public:
 
 protected:
     /// Puts them at the right edge, with column 0 `indent` pixels into the block of buttons.
-    void addLetterButtons(std::initializer_list<LetterButtonPlace> letters, int indent = 0);
+    void addShipButtons(std::initializer_list<LetterButtonPlace> letters, int indent = 0);
 
     WSimList& list;
 
