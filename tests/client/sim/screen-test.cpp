@@ -1,6 +1,7 @@
 #include "client/sim/screen.h"
 
 #include "client/sim/reset.h"
+#include "client/sim/tile.h"
 #include "game/ship-list.h"
 
 #include "game/sim/options.h"
@@ -9,8 +10,11 @@
 #include "support/base/temp-dir.h"
 #include "support/screens/sim-screen-test.h"
 #include "tolvek/format.h"
+#include "ui/widgets/button.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +38,26 @@ protected:
 
     TempDir files{"setups"};
 };
+
+/// The labels of the buttons on the tiles below `widget`, each with "small" or "large" as its face shows: a small one
+/// has a frame of one line, so that the second pixel of its diagonal has the colour of the third already.
+void describeTileButtons(UIBaseWidget& widget, GfxSurface& screen, std::string& out)
+{
+    for (UIBaseWidget* child = widget.getFirstChild(); child; child = child->getNext()) {
+        describeTileButtons(*child, screen, out);
+    }
+    WTile* tile = dynamic_cast<WTile*>(&widget);
+    if (!tile) {
+        return;
+    }
+    for (const UIBaseWidget* child = tile->getContent().getFirstChild(); child; child = child->getNext()) {
+        if (const UIButton* button = dynamic_cast<const UIButton*>(child)) {
+            const GfxPoint corner = button->getExtent().getPosition();
+            const bool thin = screen.getPixel(corner + GfxPoint(1, 1)) == screen.getPixel(corner + GfxPoint(2, 2));
+            out += std::string(out.empty() ? "" : " ") + button->getLabel().c_str() + (thin ? ":small" : ":large");
+        }
+    }
+}
 
 TEST_F(SimScreenWindowTest, WindowCommands)
 {
@@ -477,6 +501,37 @@ TEST_F(SimScreenWindowTest, Pictures)
             press(key_Escape);
         }
         press(key_Escape);
+    });
+}
+
+TEST_F(SimScreenWindowTest, LetterButtonsOfTheUnitTilesAreSmall)
+{
+    addFleet();
+    const struct {
+        std::vector<int> keys; ///< Open the window, from the simulator's.
+        const char* buttons;
+    } cases[] = {
+        {{},
+         "Random#:small N:small T:small O:small I:small F:small D:small L:small C:small M:small S:small 1:small "
+         "2:small E:small A:small V:small B:small X:small"},
+        {{'p'}, "N:small O:small I:small F:small D:small P:small B:small G:small S:small T:small W:small"},
+        {{'b'}, "I:small F:small C:small"},
+        // The option lines have buttons of their own size.
+        {{km_Ctrl | 'o'}, "E:large C:large R:large L:large P:large A:large B:large S:large F:large"},
+        {{km_Ctrl | 'c', 'o'}, "F:large T:large E:large P:large B:large L:large Y:large"},
+    };
+    useSimulator([&] {
+        for (const auto& c : cases) {
+            for (const int key : c.keys) {
+                press(key);
+            }
+            SCOPED_TRACE(getTitle());
+            readTexts();
+            std::string buttons;
+            describeTileButtons(*ui_root->getFirstChild(), getScreen(), buttons);
+            EXPECT_EQ(buttons, c.buttons);
+            press(key_Escape, static_cast<int>(c.keys.size()));
+        }
     });
 }
 
