@@ -1,5 +1,7 @@
-// Whether text that arrives a byte at a time costs time in proportion to its length, however long its lines are: 16 MB
-// in one line must take no more than a small factor of the same bytes in short lines.
+// Whether taking in text costs time in proportion to its length, however long its lines are: 16 MB in one line must
+// take no more than a small factor of the same bytes in short lines. Two ways are measured: a string grown a byte at a
+// time, as the XML reader grows its tokens, and a text file, which appends its buffer to a line in runs up to the line
+// end.
 
 #include "io/memory-stream.h"
 #include "io/text-file.h"
@@ -13,7 +15,7 @@ namespace {
 constexpr int64_t TOTAL = 16 * 1024 * 1024;
 constexpr int64_t SHORT_LINE = 80;
 
-/// 16 MB appended a byte at a time, in lines of the given length, each begun afresh as a reader begins a line.
+/// 16 MB appended a byte at a time, in lines of the given length, each begun afresh as a reader begins a token.
 void appendBytes(benchmark::State& state)
 {
     const auto line_length = static_cast<size_t>(state.range(0));
@@ -30,7 +32,7 @@ void appendBytes(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * TOTAL);
 }
 
-/// 16 MB of a text file in memory, in lines of the given length with their line feed.
+/// 16 MB of a text file in memory, in lines of the given length with their line feed, read line by line.
 void readLines(benchmark::State& state)
 {
     const auto line_length = static_cast<size_t>(state.range(0));
@@ -53,7 +55,7 @@ void readLines(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * TOTAL);
 }
 
-BENCHMARK(appendBytes)->Arg(SHORT_LINE)->Arg(TOTAL)->Unit(benchmark::kMillisecond);
-BENCHMARK(readLines)->Arg(SHORT_LINE)->Arg(TOTAL)->Unit(benchmark::kMillisecond);
+BENCHMARK(appendBytes)->ArgName("line_length")->Arg(SHORT_LINE)->Arg(TOTAL)->Unit(benchmark::kMillisecond);
+BENCHMARK(readLines)->ArgName("line_length")->Arg(SHORT_LINE)->Arg(TOTAL)->Unit(benchmark::kMillisecond);
 
 } // namespace

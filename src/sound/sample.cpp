@@ -25,8 +25,8 @@ struct Wave {
 
 /// SDL's loader divides by the block size of a compressed file, reads its description without looking at how long
 /// that is, and allocates every chunk up to the sound data at the length that it claims before it finds the file
-/// shorter. Gives null if SDL can be left to find every other fault, else the reason to refuse the file. The stream
-/// stays where it is.
+/// shorter; of a chunk header that the file cuts short it takes the length from beyond the end. Gives null if SDL can
+/// be left to find every other fault, else the reason to refuse the file. The stream stays where it is.
 const char* findUnsafeChunk(Stream& stream)
 {
     constexpr uint16_t PCM = 1;
@@ -50,9 +50,9 @@ const char* findUnsafeChunk(Stream& stream)
     }
     bool seen_description = false;
     size_t pos = hasTagAt(4) ? 8 : 12;
-    while (pos + CHUNK_HEADER_SIZE <= file.getSize()) {
+    while (true) {
         const size_t body = pos + CHUNK_HEADER_SIZE;
-        const uint32_t length = getUint32LE(bytes, pos + 4);
+        const uint32_t length = body <= file.getSize() ? getUint32LE(bytes, pos + 4) : 0;
         if (body + length > file.getSize()) {
             return translate("file is too short");
         }
@@ -65,11 +65,10 @@ const char* findUnsafeChunk(Stream& stream)
             }
         }
         if (hasTag(pos, "data")) {
-            break;
+            return nullptr;
         }
         pos = body + length;
     }
-    return nullptr;
 }
 
 [[noreturn]] void refuseToLoad(Stream& stream, const char* reason)

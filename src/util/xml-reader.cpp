@@ -46,9 +46,8 @@ XmlReader::XmlReader(Stream& stream) : reader(stream)
 
 XmlToken XmlReader::readToken()
 {
-    if (state != state_BetweenTags) {
-        skipWhiteSpace();
-    }
+    // The end is tested before a tag's white space is skipped: a tag cut short after white space gives one more
+    // attribute, with an empty name.
     if (current == END_OF_INPUT) {
         return xml_Eof;
     }
@@ -178,14 +177,14 @@ simple_string XmlReader::readUpTo(int stop)
     return text;
 }
 
-simple_string XmlReader::readWord(const char* stops)
+simple_string XmlReader::readWord(const char* stops, Quoting quoting)
 {
     skipWhiteSpace();
     simple_string word;
     while (current != END_OF_INPUT && !isWhiteSpace(current) && !isOneOf(current, stops)) {
         const int c = current;
         readChar();
-        if (c == '"' || c == '\'') {
+        if (quoting == quotes_Bounding && (c == '"' || c == '\'')) {
             word += readUpTo(c);
             accept(c);
         } else {
@@ -207,19 +206,19 @@ XmlToken XmlReader::readMarkup()
 {
     skipWhiteSpace();
     if (accept('?')) {
-        tag = readWord("?>");
+        tag = readWord("?>", quotes_Bounding);
         state = state_InInstruction;
         return xml_PIStart;
     }
     if (accept('/')) {
-        tag = readWord(">");
+        tag = readWord(">", quotes_Plain);
         skipPastTagEnd();
         return xml_TagEnd;
     }
     if (accept('!')) {
         return readDeclaration();
     }
-    tag = readWord(">");
+    tag = readWord(">", quotes_Bounding);
     state = state_InStartTag;
     return xml_TagStart;
 }
@@ -248,6 +247,7 @@ XmlToken XmlReader::readDeclaration()
 
 XmlToken XmlReader::readInStartTag()
 {
+    skipWhiteSpace();
     if (current == '/' || current == '>') {
         const XmlToken token = current == '/' ? xml_TagEnd : xml_Null;
         skipPastTagEnd();
@@ -261,6 +261,7 @@ XmlToken XmlReader::readInStartTag()
 
 XmlToken XmlReader::readInInstruction()
 {
+    skipWhiteSpace();
     if (current == '?' || current == '>') {
         skipPastTagEnd();
         return xml_Null;
@@ -277,10 +278,10 @@ XmlToken XmlReader::readInInstruction()
 
 bool XmlReader::readAttribute(const char* name_stops, const char* value_stops)
 {
-    name = readWord(name_stops);
+    name = readWord(name_stops, quotes_Bounding);
     skipWhiteSpace();
     const bool has_value = accept('=');
-    value = has_value ? readWord(value_stops) : name;
+    value = has_value ? readWord(value_stops, quotes_Bounding) : name;
     return has_value;
 }
 

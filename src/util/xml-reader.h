@@ -53,8 +53,12 @@ private:
     void skipPastTagEnd();
     simple_string readUpTo(int stop);
 
-    /// Reads up to white space or one of the stops, which do not count between quotes. The quotes are dropped.
-    simple_string readWord(const char* stops);
+    /// How a word takes quotes: as ordinary characters, or as the bounds of a part that is taken whole.
+    enum Quoting { quotes_Plain, quotes_Bounding };
+
+    /// Skips white space and reads up to white space or one of the stops. With quotes_Bounding the stops do not count
+    /// between quotes, which are dropped.
+    simple_string readWord(const char* stops, Quoting quoting);
 
     XmlToken readText();
     XmlToken readMarkup();

@@ -364,9 +364,13 @@ TEST_F(Sound, DamagedWavesAreRefused)
     }
     EXPECT_NE(problemOf("This is no sound at all.").find("WAVE"), std::string::npos);
 
-    // SDL would first allocate the four gigabytes that the chunk claims.
-    EXPECT_EQ(problemOf("RIFF" + le32(16) + "WAVE" + "JUNK" + le32(0xEDEDEDED) + "abcd"),
-              "x.wav: Unable to load sample: file is too short");
+    // SDL would first allocate the four gigabytes that a chunk claims, or take a length from beyond the end of the
+    // file where it cuts a chunk header short or ends before the sound data.
+    const std::string without_data = wrapWave("").substr(0, 36);
+    for (const std::string& damaged : {"RIFF" + le32(16) + "WAVE" + "JUNK" + le32(0xEDEDEDED) + "abcd",
+                                       "RIFF" + le32(0x1844) + "WAVE" + "t \xFF\xFF?#\x0F", without_data}) {
+        EXPECT_EQ(problemOf(damaged), "x.wav: Unable to load sample: file is too short") << damaged.size();
+    }
 
     const std::string whole = makeWave({1, 2, 3, 4});
     for (size_t length = 0; length < whole.size(); ++length) {

@@ -161,6 +161,11 @@ TEST(XmlReader, Tokens)
         {"<p class=\"x\">A &amp; B</p>", "<p|class=x|'A & B'|/p|"},
         {"<br />\n  <br/>", "<br|/br|<br/|"},
         {"<a b = \"it's > /\" c d='&lt;'/>", "<a|b=it's > /|c=c|d=<|/a|"},
+        {"</p\"><p>text</p>", "/p\"|<p|'text'|/p|"},
+        {"</a'b>", "/a'b|"},
+        {"<p ", "<p|=|"},
+        {"<p a \n", "<p|a=a|"},
+        {"<?xml ", "?xml|=|"},
         {"&#65;&#x41;&foo;&;&nbsp;&#32; & x", "'AAfoo\u00A0  & x'|"},
         {"<!DOCTYPE x><!-- a - > b --><![IF[x]]>c", "comment|unknown|'c'|"},
         {"<![CDATA[<&lt;]]x]]]>y", "'<&lt;]]x]'|'y'|"},
@@ -171,7 +176,7 @@ TEST(XmlReader, Tokens)
         {"\0<\0a\0>\x20\xAC"sv, "<a|'€'|"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(traceXml(c.document), c.trace);
+        EXPECT_EQ(traceXml(c.document), c.trace) << c.document;
     }
 }
 
