@@ -86,6 +86,29 @@ TEST_F(Preferences, AByteOrderMarkHidesNothing)
     EXPECT_TRUE(folder.read(OWN_FILE).starts_with("VCR.Speed = 5\r\n"));
 }
 
+TEST_F(Preferences, KeptLinesSurviveEverySaveByteForByte)
+{
+    // The reader takes a mark at the start for the file's own, so a first line that begins with one needs another.
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        std::string old_text, kept_start;
+    } cases[] = {
+        {"marks of its own", mark + mark + mark + "A = 4\n", mark + mark + mark + "A = 4\r\n"},
+        {"behind a dropped line", "no assignment\n" + mark + "A = 4\n", mark + mark + "A = 4\r\n"},
+        {"not first", "# note\n" + mark + "A = 4\n", "# note\r\n" + mark + "A = 4\r\n"},
+    };
+    for (const auto& c : cases) {
+        folder.write(OWN_FILE, c.old_text);
+        for (int round = 1; round <= 3; ++round) {
+            load();
+            save();
+            const std::string text = folder.read(OWN_FILE);
+            EXPECT_TRUE(text.starts_with(c.kept_start)) << c.name << ", save " << round << ": " << text;
+        }
+    }
+}
+
 TEST_F(Preferences, TheFileStaysWhereItWasFound)
 {
     folder.write(LOOSE_FILE, "VCR.Speed=9\n");
