@@ -4,6 +4,7 @@
 #include "tolvek/format.h"
 #include "util/log.h"
 #include "util/translate.h"
+#include "util/utf8.h"
 
 #include <stdexcept>
 #include <utility>
@@ -81,6 +82,11 @@ void ConfigFileUpdater::writeOption(const ConfigOption& option)
 
 void ConfigFileUpdater::writeLine(const simple_string& line)
 {
+    // A reader takes a mark at the start for the file's own, so a first line that begins with one keeps it only
+    // behind another.
+    if (std::exchange(is_first_line, false) && line.starts_with(UTF8_BYTE_ORDER_MARK)) {
+        output.fullWrite(UTF8_BYTE_ORDER_MARK.data(), UTF8_BYTE_ORDER_MARK.size());
+    }
     const simple_string bytes = line + "\r\n";
     output.fullWrite(bytes.data(), bytes.size());
 }

@@ -23,7 +23,8 @@ private:
 };
 
 /// Copies a file with the current values of a store's options in place of the old ones. Comments, foreign keys and
-/// other sections survive; a line that is no assignment does not. The output is UTF-8.
+/// other sections survive; a line that is no assignment does not. The output is UTF-8, and reading it gives back every
+/// kept line byte for byte.
 ///
 /// Parse the old file, if there is one, then call writeMissing.
 class ConfigFileUpdater : public ConfigParser {
@@ -46,4 +47,5 @@ private:
     const ConfigStore& store;
     Stream& output;
     std::set<const ConfigOption*> written;
+    bool is_first_line = true;
 };

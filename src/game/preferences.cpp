@@ -141,10 +141,13 @@ void saveUserPreferences()
     if (preferences_location == loc_SettingsFolder) {
         createPreferencesDirectory();
     }
+    // A full disk or a failing drive must not end the program; the old file stays whole.
     try {
         saveFile(name, [&text](Stream& file) { file.fullWrite(text.data(), text.size()); });
     } catch (const FileOpenException&) {
         logError(strFormat(translate("Unable to create configuration file \"%s\""), toHostName(name)));
+    } catch (const FileProblemException& problem) {
+        logError(describeException(problem));
     }
 }
 

@@ -52,8 +52,8 @@ simple_string getPreferencesFileName(PreferencesLocation location);
 /// Reads the file over the current values. A missing file is no error, a bad line a console warning.
 void loadUserPreferences();
 
-/// Rewrites the file where it was found, keeping comments and foreign keys. A file that cannot be read or created
-/// is a console error and stays as it is; so it does when writing fails, which throws.
+/// Rewrites the file where it was found, keeping comments and foreign keys. A file that cannot be read, created or
+/// written is a console error and stays as it is; nothing throws.
 void saveUserPreferences();
 
 /// Creates the folder and its missing parents. A failure is a console error.

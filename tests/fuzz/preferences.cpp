@@ -1,11 +1,9 @@
 // The user's preferences file, loaded and written back. Writing back what was read must come out the same when it is
-// read and written once more. Only a kept line that the first writing puts first, and that begins with a byte-order
-// mark, cannot stay: at the start of a file the mark is read as one, so that form settles from the second writing on.
+// read and written once more.
 
 #include "game/preferences.h"
 #include "io/host-name.h"
 #include "support/fuzz-game.h"
-#include "util/utf8.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -46,10 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return result;
     }();
     writeHostFile(host_name, {data, size});
-    std::string written = loadAndSave(host_name);
-    if (written.starts_with(UTF8_BYTE_ORDER_MARK)) {
-        written = loadAndSave(host_name);
-    }
+    const std::string written = loadAndSave(host_name);
     if (loadAndSave(host_name) != written) {
         std::abort();
     }

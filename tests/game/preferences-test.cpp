@@ -1,11 +1,16 @@
+#include "arch/win32/environment.h"
 #include "game/preferences.h"
+#include "support/base/child-process.h"
 #include "support/base/console-capture.h"
 #include "support/base/scoped-environment.h"
 #include "support/base/temp-dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -81,6 +86,29 @@ TEST_F(Preferences, AByteOrderMarkHidesNothing)
     EXPECT_TRUE(folder.read(OWN_FILE).starts_with("VCR.Speed = 5\r\n"));
 }
 
+TEST_F(Preferences, KeptLinesSurviveEverySaveByteForByte)
+{
+    // The reader takes a mark at the start for the file's own, so a first line that begins with one needs another.
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        std::string old_text, kept_start;
+    } cases[] = {
+        {"marks of its own", mark + mark + mark + "A = 4\n", mark + mark + mark + "A = 4\r\n"},
+        {"behind a dropped line", "no assignment\n" + mark + "A = 4\n", mark + mark + "A = 4\r\n"},
+        {"not first", "# note\n" + mark + "A = 4\n", "# note\r\n" + mark + "A = 4\r\n"},
+    };
+    for (const auto& c : cases) {
+        folder.write(OWN_FILE, c.old_text);
+        for (int round = 1; round <= 3; ++round) {
+            load();
+            save();
+            const std::string text = folder.read(OWN_FILE);
+            EXPECT_TRUE(text.starts_with(c.kept_start)) << c.name << ", save " << round << ": " << text;
+        }
+    }
+}
+
 TEST_F(Preferences, TheFileStaysWhereItWasFound)
 {
     folder.write(LOOSE_FILE, "VCR.Speed=9\n");
@@ -122,4 +150,24 @@ TEST_F(Preferences, AFolderThatCannotBeCreatedIsReported)
     ASSERT_EQ(errors.size(), 2U) << capture.getText();
     EXPECT_TRUE(errors[0].starts_with(folder.hostName("home/settings") + ": ")) << errors[0];
     EXPECT_EQ(errors[1], "Unable to create configuration file \"" + folder.hostName(OWN_FILE) + "\"");
+}
+
+TEST_F(Preferences, AWriteThatFailsIsReportedAndKeepsTheOldFile)
+{
+    folder.write(OWN_FILE, "# precious\n");
+    load();
+    ChildProcess child([&] {
+        disableCriticalErrorBoxes();
+        rlimit old_limit;
+        getrlimit(RLIMIT_FSIZE, &old_limit);
+        const rlimit limit{16, old_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        save();
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        return std::fputs(capture.getText().c_str(), stdout) < 0;
+    });
+    EXPECT_EQ(child.wait(), 0) << child.standardError();
+    EXPECT_EQ(child.standardOutput(), folder.hostName(OWN_FILE) + ": File too large\n");
+    EXPECT_EQ(folder.read(OWN_FILE), "# precious\n");
+    EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"});
 }
