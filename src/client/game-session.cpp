@@ -38,8 +38,7 @@ void raiseHooks(int phases)
 
 void openGame(const simple_string& game_name)
 {
-    setGameDirectories(game_name, getSpecificationDirectory());
-    raiseHooks(hook_LoadSpecs | hook_LoadConfig);
+    loadGame(game_name, getProgramHooks());
 }
 
 bool openPickedGame(const simple_string& game_name)

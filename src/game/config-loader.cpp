@@ -58,9 +58,9 @@ void resetHostConfig()
 void loadHostConfig()
 {
     resetHostConfig();
-    if (const Ptr<Stream> text = spec_directory->tryOpenFile("dconfig.src", om_Read)) {
-        loadHostConfigText(text, spec_directory->tryOpenFile("shiplist.txt", om_Read), src_Host);
-    } else if (const Ptr<Stream> packed = spec_directory->tryOpenFile("hconfig.hst", om_Read)) {
+    if (const Ptr<Stream> text = spec_directory->openOptionalFile("dconfig.src")) {
+        loadHostConfigText(text, spec_directory->openOptionalFile("shiplist.txt"), src_Host);
+    } else if (const Ptr<Stream> packed = spec_directory->openOptionalFile("hconfig.hst")) {
         loadHostConfigBinary(*packed, src_Host);
     } else {
         logWarning(translate("No host configuration file found -- using defaults"));

@@ -190,13 +190,13 @@ void loadFriendlyCodeFiles()
 {
     friendly_codes.clear();
     for (const char* name : {"fcodes.zv", "fcodes.usr"}) {
-        if (const Ptr<Stream> file = spec_directory->tryOpenFile(name, om_Read)) {
+        if (const Ptr<Stream> file = spec_directory->openOptionalFile(name)) {
             loadFriendlyCodes(friendly_codes, *file);
         }
     }
 
     clearExtraFriendlyCodes();
-    if (const Ptr<Stream> file = spec_directory->tryOpenFile("xtrfcode.txt", om_Read)) {
+    if (const Ptr<Stream> file = spec_directory->openOptionalFile("xtrfcode.txt")) {
         loadExtraFriendlyCodes(*file);
     }
 }

@@ -1,5 +1,6 @@
 #include "game/game-hooks.h"
 
+#include "arch/win32/environment.h"
 #include "game/config-loader.h"
 #include "game/directories.h"
 #include "game/friendly-codes.h"
@@ -31,4 +32,9 @@ void loadGame(const simple_string& game_name, const simple_string& spec_name, co
 {
     setGameDirectories(game_name, spec_name);
     tables.raise(hook_LoadSpecs | hook_LoadConfig);
+}
+
+void loadGame(const simple_string& game_name, const GameHookTables& tables)
+{
+    loadGame(game_name, getSpecificationDirectory(), tables);
 }

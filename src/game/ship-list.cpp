@@ -89,9 +89,9 @@ void loadHullFunctions()
 {
     hullfunc_definitions.load();
     hullfunc_definitions.applyDefaultAssignments(hull_spec);
-    if (const Ptr<Stream> combined = spec_directory->tryOpenFile("shiplist.txt", om_Read)) {
+    if (const Ptr<Stream> combined = spec_directory->openOptionalFile("shiplist.txt")) {
         loadHullfuncAssignments(*combined, false);
-    } else if (const Ptr<Stream> separate = spec_directory->tryOpenFile("hullfunc.txt", om_Read)) {
+    } else if (const Ptr<Stream> separate = spec_directory->openOptionalFile("hullfunc.txt")) {
         loadHullfuncAssignments(*separate, true);
     }
     extractRacialAbilities();

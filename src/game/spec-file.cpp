@@ -5,7 +5,7 @@
 
 bool parseSpecFile(FileParser& parser, const simple_string& name)
 {
-    const Ptr<Stream> file = spec_directory->tryOpenFile(name, om_Read);
+    const Ptr<Stream> file = spec_directory->openOptionalFile(name);
     if (!file) {
         return false;
     }

@@ -242,7 +242,7 @@ void saveTeams(Stream& stream)
 void loadTeamFile()
 {
     resetTeams();
-    if (const Ptr<Stream> file = game_directory->tryOpenFile(getTeamFileName(), om_Read)) {
+    if (const Ptr<Stream> file = game_directory->openOptionalFile(getTeamFileName())) {
         loadTeams(*file);
     }
 }

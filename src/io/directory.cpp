@@ -1,8 +1,12 @@
 #include "io/directory.h"
 
+#include "io/exceptions.h"
 #include "io/host-name.h"
 #include "io/memory-stream.h"
 #include "io/path-name.h"
+#include "tolvek/format.h"
+#include "util/log.h"
+#include "util/translate.h"
 
 namespace {
 
@@ -39,6 +43,21 @@ Ptr<Stream> Directory::tryOpenFile(const simple_string& name, int mode)
     try {
         return openFile(name, mode);
     } catch (...) {
+        return {};
+    }
+}
+
+Ptr<Stream> Directory::openOptionalFile(const simple_string& name)
+{
+    const Ptr<DirectoryEntry> entry = getDirectoryEntryByName(name);
+    if (entry->getFileType() == ft_Unknown) {
+        return {};
+    }
+    try {
+        return entry->openFile(om_Read);
+    } catch (const FileProblemException& problem) {
+        // It is there, so whoever put it there expects it to count.
+        logWarning(strFormat(translate("%s: %s -- file has been ignored"), problem.getFileName(), problem.what()));
         return {};
     }
 }

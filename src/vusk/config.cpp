@@ -107,9 +107,9 @@ void setVuskConfigDefaults()
 void loadVuskConfig()
 {
     setVuskConfigDefaults();
-    if (const Ptr<Stream> host_file = spec_directory->tryOpenFile("dconfig.src", om_Read)) {
+    if (const Ptr<Stream> host_file = spec_directory->openOptionalFile("dconfig.src")) {
         loadVuskConfigFile(*host_file, false);
-    } else if (const Ptr<Stream> own_file = spec_directory->tryOpenFile("vusk.src", om_Read)) {
+    } else if (const Ptr<Stream> own_file = spec_directory->openOptionalFile("vusk.src")) {
         loadVuskConfigFile(*own_file, true);
     }
 }

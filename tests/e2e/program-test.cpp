@@ -239,6 +239,35 @@ TEST(ProgramWithoutDisplay, KeepsTheVideoDriverOfTheUsersChoice)
     EXPECT_NE(child.standardError().find("\nVideo driver: dummy"), std::string::npos) << child.standardError();
 }
 
+TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereIsNamed)
+{
+    // Beside a copy of the program, specs/ is empty; the game then lacks its race names, which ends the program and
+    // shows the console.
+    namespace fs = std::filesystem;
+    const TempDir home{"home"};
+    fs::copy_file(shippedPath("vantrel"), home.hostName("vantrel"), fs::copy_options::copy_symlinks);
+    fs::create_directory_symlink(shippedPath("resource"), home.hostName("resource"));
+    home.makeFolder("specs");
+    home.write("vcr1.dat", readHostFile(shippedPath("demo/vcr1.dat")));
+    const std::string missing = home.hostName("no/such/game");
+
+    const std::vector<std::string> ways[] = {{home.hostName("vcr1.dat"), missing}, {"-sim", missing}};
+    for (const auto& way : ways) {
+        std::vector<std::string> command = {home.hostName("vantrel")};
+        command.insert(command.end(), way.begin(), way.end());
+        ChildProcess child(command, {.variables = {{"SDL_VIDEODRIVER", "dummy"},
+                                                   {"SDL_AUDIODRIVER", "dummy"},
+                                                   {"XDG_CONFIG_HOME", home.hostName()}}});
+        EXPECT_EQ(child.wait(), 1) << way[0];
+        EXPECT_NE(child.standardError().find("\n" + missing
+                                             + ": No such file or directory -- game directory taken as empty\n"
+                                               "Error during initialisation: race.nm: No such file\n"),
+                  std::string::npos)
+            << way[0] << "\n"
+            << child.standardError();
+    }
+}
+
 TEST_F(ProgramTest, PlaysTheRecordingOfAPlayerFromTheStartWindow)
 {
     const auto program = start();

@@ -116,6 +116,21 @@ TEST_F(HostConfig, AGameInheritsNothingFromThePreviousOne)
     }
 }
 
+TEST_F(HostConfig, AFileThatCannotBeReadIsNamedAndTheDefaultsStay)
+{
+    folder.makeFolder("game/dconfig.src");
+    folder.write("specs/dconfig.src", "NumShips = 5\n");
+    load();
+
+    EXPECT_EQ(capture.getLines(lvl_Warning),
+              (ConsoleCapture::Lines{
+                  folder.hostName("game/dconfig.src") + ": Not a regular file -- file has been ignored",
+                  "No host configuration file found -- using defaults",
+              }));
+    EXPECT_EQ(config.NumShips(), 500);
+    EXPECT_EQ(host_version.kind, hk_None);
+}
+
 TEST_F(HostConfig, TextFileWarnsOfBadLinesAndGoesOn)
 {
     loadText("StandoffDistance = 1234\n"

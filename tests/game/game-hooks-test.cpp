@@ -65,6 +65,25 @@ TEST(GameHooks, OtherTablesRunAroundOursUnlessALoadFails)
     EXPECT_EQ(hulls_seen, std::vector{12});
 }
 
+TEST(GameHooks, EveryOptionalFileThatCannotBeReadIsNamed)
+{
+    const ScopedGame game;
+    const char* const names[] = {"dconfig.src",  "hconfig.hst", "shiplist.txt", "hullfunc.txt",
+                                 "hullfunc.usr", "hullfunc.zv", "names.usr",    "names.zv",
+                                 "fcodes.zv",    "fcodes.usr",  "xtrfcode.txt", "team0.zv"};
+    for (const char* name : names) {
+        game.folder.makeFolder(name);
+    }
+    const ConsoleCapture console;
+    game.load();
+
+    for (const char* name : names) {
+        EXPECT_TRUE(console.contains(game.folder.hostName(name) + ": Not a regular file -- file has been ignored"))
+            << name << "\n"
+            << console.getText();
+    }
+}
+
 TEST(GameHooks, RecordedGamesLoadWithoutComplaint)
 {
     namespace fs = std::filesystem;

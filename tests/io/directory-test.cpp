@@ -2,6 +2,7 @@
 #include "io/host-name.h"
 #include "io/multi-directory.h"
 
+#include "support/base/console-capture.h"
 #include "support/base/file-problem.h"
 #include "support/base/scoped-environment.h"
 #include "support/base/stream-text.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -181,6 +184,31 @@ TEST_F(DirectoryTest, ASearchListPrefersEarlierDirectories)
     EXPECT_EQ(readText(*list->openFile("only", om_Read)), "specs");
     EXPECT_FALSE(list->tryOpenFile("blocked", om_Read));
     EXPECT_EQ(describeEntries(*list), (Names{"RACE.NM=game", "blocked/", "both=game", "only=specs", "race.nm=specs"}));
+}
+
+TEST_F(DirectoryTest, AnOptionalFileThatIsThereButCannotBeOpenedIsNamed)
+{
+    dir.makeFolder("game/DCONFIG.SRC");
+    dir.write("specs/dconfig.src", "hidden by the folder");
+    dir.write("specs/Race.NM", "names");
+    ASSERT_EQ(mkfifo(dir.hostName("game/pipe").c_str(), 0600), 0);
+    const Ptr<MultiDirectory> list = searchList({"game", "specs"});
+    const ConsoleCapture console;
+
+    EXPECT_EQ(readText(*list->openOptionalFile("race.nm")), "names");
+    EXPECT_FALSE(list->openOptionalFile("missing"));
+    EXPECT_TRUE(console.empty()) << console.getText();
+
+    EXPECT_FALSE(list->openOptionalFile("dconfig.src"));
+    EXPECT_FALSE(list->openOptionalFile("pipe"));
+    EXPECT_EQ(console.getLines(lvl_Warning), (Names{
+                                                 dir.hostName("game/dconfig.src")
+                                                     + ": Not a regular file -- file has "
+                                                       "been ignored",
+                                                 dir.hostName("game/pipe")
+                                                     + ": Not a regular file -- file has been "
+                                                       "ignored",
+                                             }));
 }
 
 TEST_F(DirectoryTest, ASearchListCannotUseOrMakeAMissingName)

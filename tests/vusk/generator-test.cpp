@@ -45,6 +45,17 @@ TEST(FleetConfig, BadLinesAreReportedAndSkipped)
     EXPECT_EQ(vusk_config, (VuskConfig{.RatingBayScale = 3, .RatingPEBonus = -2}));
 }
 
+TEST(FleetConfig, AFileThatCannotBeReadIsNamed)
+{
+    const ScopedGame game(vusk_config_hooks);
+    game.folder.makeFolder("vusk.src");
+    const ConsoleCapture capture;
+    game.load();
+    EXPECT_TRUE(capture.contains(game.folder.hostName("vusk.src") + ": Not a regular file -- file has been ignored"))
+        << capture.getText();
+    EXPECT_EQ(vusk_config, VuskConfig());
+}
+
 class FleetGenerator : public testing::Test {
 protected:
     using Place = std::pair<int32_t, int32_t>;

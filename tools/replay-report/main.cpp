@@ -1,19 +1,13 @@
 // replay-report [--fast-forward] GAMEDIR FILE: plays every battle of a recording in a game's folder, and prints how
 // each one ends. With --fast-forward, classic battles skip their approach; the lines must stay the same.
 
-#include "arch/win32/console-window.h"
 #include "game/directories.h"
-#include "game/game-hooks.h"
 #include "game/vcr/classic-database.h"
 #include "game/vcr/player.h"
-#include "io/exceptions.h"
 #include "io/file.h"
 #include "io/host-name.h"
-#include "util/console.h"
+#include "report/report.h"
 #include "util/math.h"
-#include "util/module-hook.h"
-#include "util/startup-hooks.h"
-#include "vusk/config.h"
 #include "vusk/database.h"
 #include "vusk/visualizer.h"
 
@@ -92,14 +86,11 @@ void Reporter::visitVusk(GVuskVcrDatabase& database)
     }
 }
 
-void report(const simple_string& folder, const simple_string& file_name, bool fast_forward)
+void report(const char* folder, const char* file_name, bool fast_forward)
 {
-    const GameHookTables tables(startup_hooks, vusk_config_hooks);
-    tables.raise(hook_Start);
-    loadGame(folder, folder, tables);
-
+    loadReportGame(folder);
     Reporter reporter(fast_forward);
-    openVcrDatabase(*game_directory->openFile(file_name, om_Read))->accept(reporter);
+    openVcrDatabase(*game_directory->openFile(fromHostName(file_name), om_Read))->accept(reporter);
 }
 
 } // namespace
@@ -111,12 +102,5 @@ int main(int argc, char** argv)
         std::fputs("usage: replay-report [--fast-forward] GAMEDIR FILE\n", stderr);
         return EXIT_FAILURE;
     }
-    const SignalConnection warnings = echoConsoleToStandardError(lvl_Warning);
-    try {
-        report(fromHostName(argv[argc - 2]), fromHostName(argv[argc - 1]), fast_forward);
-    } catch (const std::exception& exception) {
-        std::fprintf(stderr, "replay-report: %s\n", describeException(exception).c_str());
-        return EXIT_FAILURE;
-    }
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return runReport("replay-report", [&] { report(argv[argc - 2], argv[argc - 1], fast_forward); });
 }

@@ -6,20 +6,14 @@
 //
 // with any of the fields of GSimOptions. The generator is seeded once for the case; the runs are series indexes.
 
-#include "arch/win32/console-window.h"
 #include "game/directories.h"
-#include "game/game-hooks.h"
 #include "game/sim/run.h"
 #include "game/sim/setup-file.h"
 #include "game/vcr/classic-database.h"
-#include "io/exceptions.h"
 #include "io/file.h"
 #include "io/host-name.h"
-#include "util/console.h"
-#include "util/module-hook.h"
+#include "report/report.h"
 #include "util/random.h"
-#include "util/startup-hooks.h"
-#include "vusk/config.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -244,12 +238,9 @@ void reportInitialOptions()
     }
 }
 
-void report(const simple_string& folder)
+void report(const char* folder)
 {
-    const GameHookTables tables(startup_hooks, vusk_config_hooks);
-    tables.raise(hook_Start);
-    loadGame(folder, folder, tables);
-
+    loadReportGame(folder);
     reportInitialOptions();
     for (std::string line; std::getline(std::cin, line);) {
         std::cout << line << '\n';
@@ -265,12 +256,5 @@ int main(int argc, char** argv)
         std::cerr << "usage: sim-report GAMEDIR < CASES\n";
         return EXIT_FAILURE;
     }
-    const SignalConnection warnings = echoConsoleToStandardError(lvl_Warning);
-    try {
-        report(fromHostName(argv[1]));
-    } catch (const std::exception& exception) {
-        std::cerr << "sim-report: " << describeException(exception) << '\n';
-        return EXIT_FAILURE;
-    }
-    return std::cout.flush() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return runReport("sim-report", [&] { report(argv[1]); });
 }

@@ -28,7 +28,7 @@ std::unique_ptr<GScoreDatabase> statistics_file;
 
 Ptr<Stream> openInGameDirectory(const char* name)
 {
-    return game_directory ? game_directory->tryOpenFile(name, om_Read) : Ptr<Stream>();
+    return game_directory ? game_directory->openOptionalFile(name) : Ptr<Stream>();
 }
 
 } // namespace

@@ -1,0 +1,80 @@
+#include "report/report.h"
+
+#include "arch/win32/console-window.h"
+#include "arch/win32/environment.h"
+#include "game/directories.h"
+#include "game/game-hooks.h"
+#include "io/exceptions.h"
+#include "io/host-name.h"
+#include "io/path-name.h"
+#include "util/console.h"
+#include "util/module-hook.h"
+#include "util/startup-hooks.h"
+#include "util/translate.h"
+#include "vusk/config.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+/// The search list names a file that none of its folders holds as it was asked for; the user wants to know where it
+/// was looked for.
+simple_string describeFailure(const std::exception& failure)
+{
+    const auto* problem = dynamic_cast<const FileOpenException*>(&failure);
+    const simple_string name = problem != nullptr ? fromHostName(problem->getFileName()) : simple_string();
+    if (problem == nullptr || !game_directory || getFileNamePart(name) != name) {
+        return describeException(failure);
+    }
+    return toHostName(makePathName(game_directory->getDirectoryName(), name)) + " or "
+           + toHostName(makePathName(getSpecificationDirectory(), name)) + ": " + problem->what();
+}
+
+simple_string describeOutputProblem(const simple_string& reason)
+{
+    return "standard output: " + reason;
+}
+
+/// Empty when standard output has taken the whole report, else why not.
+simple_string findOutputProblem()
+{
+    // std::cout writes through stdout's buffer, so this covers both.
+    if (std::fflush(stdout) != 0) {
+        return describeOutputProblem(getSystemErrorMessage());
+    }
+    return std::ferror(stdout) ? describeOutputProblem(translate("Write error")) : simple_string();
+}
+
+} // namespace
+
+void loadReportGame(const char* folder)
+{
+    const GameHookTables tables(startup_hooks, vusk_config_hooks);
+    tables.raise(hook_Start);
+    loadGame(getAbsolutePathName(fromHostName(folder)), tables);
+}
+
+int runReport(const char* program, const std::function<void()>& body)
+{
+    const SignalConnection warnings = echoConsoleToStandardError(lvl_Warning);
+    // The first write that fails ends the report, while errno still says why. Reading the input would flush the
+    // report first and take such a failure for the end of the input.
+    std::cout.exceptions(std::ios::badbit);
+    std::cin.tie(nullptr);
+    simple_string problem;
+    try {
+        body();
+        problem = findOutputProblem();
+    } catch (const std::ios_base::failure&) {
+        problem = describeOutputProblem(getSystemErrorMessage());
+    } catch (const std::exception& failure) {
+        problem = describeFailure(failure);
+    }
+    if (problem.empty()) {
+        return EXIT_SUCCESS;
+    }
+    std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
+    return EXIT_FAILURE;
+}
