@@ -39,8 +39,8 @@ void start(VantrelOptionParser& parser)
     parser.params[0] = getAbsolutePathName(parser.params[0]);
 }
 
-/// A game folder from the command line that cannot be listed counts as an empty one, so the shipped ship list and
-/// configuration stand in for the game's own, and the battles come out differently. The user must know that.
+/// A game folder from the command line that cannot be listed counts as an empty one, so the shipped ship list and the
+/// default configuration stand in for the game's own, and the battles come out differently. The user must know that.
 void openCommandLineGame(const simple_string& game_name)
 {
     try {

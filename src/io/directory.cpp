@@ -47,14 +47,16 @@ Ptr<Stream> Directory::tryOpenFile(const simple_string& name, int mode)
     }
 }
 
-Ptr<Stream> Directory::openOptionalFile(const simple_string& name)
+Ptr<Stream> Directory::openFileIfPresent(const simple_string& name)
 {
     const Ptr<DirectoryEntry> entry = getDirectoryEntryByName(name);
-    if (entry->getFileType() == ft_Unknown) {
-        return {};
-    }
+    return entry->getFileType() == ft_Unknown ? Ptr<Stream>() : entry->openFile(om_Read);
+}
+
+Ptr<Stream> Directory::openOptionalFile(const simple_string& name)
+{
     try {
-        return entry->openFile(om_Read);
+        return openFileIfPresent(name);
     } catch (const FileProblemException& problem) {
         // It is there, so whoever put it there expects it to count.
         logWarning(strFormat(translate("%s: %s -- file has been ignored"), problem.getFileName(), problem.what()));

@@ -40,7 +40,11 @@ public:
     Ptr<Stream> tryOpenFile(const simple_string& name, int mode);
 
     /// Opens a file for reading that need not be there, and gives null if it is not. A file that is there but cannot
-    /// be opened, such as a folder of that name, gives null too, and a console warning with its name and the reason.
+    /// be opened, such as a folder of that name, throws FileProblemException.
+    Ptr<Stream> openFileIfPresent(const simple_string& name);
+
+    /// Like openFileIfPresent, but a file that cannot be opened gives null too, and a console warning with its name
+    /// and the reason.
     Ptr<Stream> openOptionalFile(const simple_string& name);
 
     /// Creates or replaces a file, all or nothing; see ::saveFile.

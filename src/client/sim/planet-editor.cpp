@@ -10,6 +10,7 @@
 #include "game/ship-list.h"
 #include "game/sim/game-interface.h"
 #include "game/sim/planet.h"
+#include "gfx/text.h"
 #include "tolvek/format.h"
 #include "ui/fonts.h"
 #include "ui/root.h"
@@ -44,7 +45,8 @@ constexpr int POPULATION_WIDTH = 10;
 
 void chooseAndStore(const char* title, const StringList& items, int value, const std::function<void(int)>& store)
 {
-    if (UIStandardListbox(items).chooseInDialog(translate(title), value)) {
+    const int width = getMaxTextWidth(*font_table[font_Normal], items) + UIStandardListbox::DEFAULT_MARGIN;
+    if (chooseFromList(translate(title), items, items.size(), width, value)) {
         store(value);
     }
 }

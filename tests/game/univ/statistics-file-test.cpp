@@ -140,6 +140,15 @@ TEST_F(StatisticsFile, ReportsAnInvalidSignature)
               game.folder.hostName("score.zv") + ": Invalid file, file has been ignored");
 }
 
+TEST_F(StatisticsFile, ReportsANewFileThatCannotBeOpenedAndDoesNotFallBack)
+{
+    game.folder.write("stat.zv", makeOldFile());
+    game.folder.makeFolder("score.zv");
+    EXPECT_TRUE(isEmpty(reload()));
+    EXPECT_EQ(console.getLines(),
+              ConsoleCapture::Lines{game.folder.hostName("score.zv") + ": Not a regular file, file has been ignored"});
+}
+
 TEST_F(StatisticsFile, KeepsTheOldFileWhenTheNewOneCannotBeWritten)
 {
     game.folder.write("stat.zv", makeOldFile());
