@@ -1,0 +1,157 @@
+#include "support/base/failing-files.h"
+
+#include "io/exceptions.h"
+#include "io/path-name.h"
+#include "tolvek/growable-buffer.h"
+#include "util/string-utils.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+simple_string getReadErrorMessage()
+{
+    return std::strerror(EIO);
+}
+
+FailingStream::FailingStream(const simple_string& name, const std::string& content, std::size_t fail_at)
+    : name(name), content(content), fail_at(fail_at)
+{}
+
+std::size_t FailingStream::read(void* buffer, std::size_t size)
+{
+    const std::size_t available = pos < content.size() ? content.size() - pos : 0;
+    const std::size_t count = std::min(size, available);
+    if (count == 0) {
+        return 0;
+    }
+    // The file layer retries a short transfer, so a read that covers the bad byte fails as a whole.
+    if (pos + count > fail_at) {
+        throw FileIOException(*this, getReadErrorMessage());
+    }
+    std::memcpy(buffer, content.data() + pos, count);
+    pos += count;
+    return count;
+}
+
+std::size_t FailingStream::write(const void*, std::size_t)
+{
+    refuseWriting();
+}
+
+int FailingStream::getCapabilities()
+{
+    return cap_Read | cap_Seek;
+}
+
+void FailingStream::setPos(std::int32_t position)
+{
+    if (position < 0) {
+        throw FileIOException(*this, std::strerror(EINVAL));
+    }
+    pos = static_cast<std::size_t>(position);
+}
+
+std::int32_t FailingStream::getPos()
+{
+    return static_cast<std::int32_t>(pos);
+}
+
+std::int32_t FailingStream::getSize()
+{
+    return static_cast<std::int32_t>(content.size());
+}
+
+simple_string FailingStream::getName()
+{
+    return name;
+}
+
+/// The failing file's entry: its information is the real one's, and it opens as a FailingStream.
+class FailingDirectory::Entry : public DirectoryEntry {
+public:
+    Entry(FailingDirectory& owner, const Ptr<DirectoryEntry>& real)
+        : DirectoryEntry(real->getPathName()), owner(&owner), keep_owner(&owner), real(real)
+    {}
+
+    Ptr<Directory> openDirectory() override { return real->openDirectory(); }
+    Ptr<Stream> openFile(int mode) override;
+    Ptr<Directory> getParentDirectory() override { return keep_owner; }
+    void erase() override { real->erase(); }
+    void renameTo(const simple_string& new_name) override { real->renameTo(new_name); }
+    void createAsDirectory() override { real->createAsDirectory(); }
+    simple_string getTitle() override { return real->getTitle(); }
+
+private:
+    void updateInfo() override { setInfo(real->getFileSize(), real->getFileType()); }
+
+    FailingDirectory* owner;
+    Ptr<Directory> keep_owner;
+    Ptr<DirectoryEntry> real;
+};
+
+Ptr<Stream> FailingDirectory::Entry::openFile(int mode)
+{
+    const Ptr<Stream> file = real->openFile(mode);
+    if ((mode & ~om_Read) != 0) {
+        return file;
+    }
+    ++owner->open_count;
+    GrowableBuffer<std::uint8_t> bytes;
+    file->readAll(bytes);
+    return new FailingStream(
+        file->getName(), std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize()), owner->fail_at);
+}
+
+class FailingDirectory::Listing : public Enumeration<Ptr<DirectoryEntry>> {
+public:
+    Listing(FailingDirectory& owner, const Ptr<Enumeration<Ptr<DirectoryEntry>>>& real)
+        : owner(&owner), keep_owner(&owner), real(real)
+    {}
+
+    bool hasMore() override { return real->hasMore(); }
+    Ptr<DirectoryEntry> getNext() override { return owner->wrap(real->getNext()); }
+
+private:
+    FailingDirectory* owner;
+    Ptr<Directory> keep_owner;
+    Ptr<Enumeration<Ptr<DirectoryEntry>>> real;
+};
+
+FailingDirectory::FailingDirectory(const Ptr<Directory>& folder, const simple_string& failing_name, std::size_t fail_at)
+    : folder(folder), failing_name(failing_name), fail_at(fail_at)
+{}
+
+Ptr<DirectoryEntry> FailingDirectory::wrap(const Ptr<DirectoryEntry>& entry)
+{
+    const simple_string name = getFileNamePart(entry->getPathName());
+    if (strCaseCompare(name.view(), failing_name.view()) != 0) {
+        return entry;
+    }
+    return new Entry(*this, entry);
+}
+
+Ptr<DirectoryEntry> FailingDirectory::getDirectoryEntryByName(const simple_string& name)
+{
+    return wrap(folder->getDirectoryEntryByName(name));
+}
+
+Ptr<Enumeration<Ptr<DirectoryEntry>>> FailingDirectory::getDirectoryEntries()
+{
+    return new Listing(*this, folder->getDirectoryEntries());
+}
+
+Ptr<Directory> FailingDirectory::getParentDirectory()
+{
+    return folder->getParentDirectory();
+}
+
+simple_string FailingDirectory::getDirectoryName()
+{
+    return folder->getDirectoryName();
+}
+
+simple_string FailingDirectory::getTitle()
+{
+    return folder->getTitle();
+}

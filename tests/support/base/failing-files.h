@@ -1,0 +1,60 @@
+#pragma once
+
+#include "io/directory.h"
+
+#include <cstdint>
+#include <string>
+
+// A disk that fails: a file whose bytes can be read up to a chosen offset, after which every read fails as a failing
+// disk or share makes it fail, with FileIOException("Input/output error") that names the file.
+
+/// The message of a read error, as the host words it for EIO.
+simple_string getReadErrorMessage();
+
+/// A stream over a copy of `content` in which every read that would reach byte `fail_at` fails, as a file's does; the
+/// bytes before it read normally. It seeks, and reports its true size. Writing is refused.
+class FailingStream : public Stream {
+public:
+    FailingStream(const simple_string& name, const std::string& content, std::size_t fail_at);
+
+    std::size_t read(void* buffer, std::size_t size) override;
+    std::size_t write(const void* buffer, std::size_t size) override;
+    int getCapabilities() override;
+    void setPos(std::int32_t position) override;
+    std::int32_t getPos() override;
+    std::int32_t getSize() override;
+    simple_string getName() override;
+
+private:
+    simple_string name;
+    std::string content;
+    std::size_t fail_at;
+    std::size_t pos = 0;
+};
+
+/// A real folder in which one file, found whatever its letter case, opens as a FailingStream over its real bytes.
+/// Everything else passes through to the folder, listings included.
+class FailingDirectory : public Directory {
+public:
+    FailingDirectory(const Ptr<Directory>& folder, const simple_string& failing_name, std::size_t fail_at);
+
+    Ptr<DirectoryEntry> getDirectoryEntryByName(const simple_string& name) override;
+    Ptr<Enumeration<Ptr<DirectoryEntry>>> getDirectoryEntries() override;
+    Ptr<Directory> getParentDirectory() override;
+    simple_string getDirectoryName() override;
+    simple_string getTitle() override;
+
+    /// How often the failing file has been opened, so that a test knows that its reader got there.
+    int getOpenCount() const { return open_count; }
+
+private:
+    class Entry;
+    class Listing;
+
+    Ptr<DirectoryEntry> wrap(const Ptr<DirectoryEntry>& entry);
+
+    Ptr<Directory> folder;
+    simple_string failing_name;
+    std::size_t fail_at;
+    int open_count = 0;
+};
