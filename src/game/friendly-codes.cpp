@@ -3,6 +3,7 @@
 #include "game/directories.h"
 #include "game/host-version.h"
 #include "game/race-names.h"
+#include "game/spec-file.h"
 #include "io/exceptions.h"
 #include "tolvek/format.h"
 #include "tolvek/growable-buffer.h"
@@ -190,13 +191,13 @@ void loadFriendlyCodeFiles()
 {
     friendly_codes.clear();
     for (const char* name : {"fcodes.zv", "fcodes.usr"}) {
-        if (const Ptr<Stream> file = spec_directory->openOptionalFile(name)) {
+        if (const Ptr<Stream> file = readOptionalFile(*spec_directory, name)) {
             loadFriendlyCodes(friendly_codes, *file);
         }
     }
 
     clearExtraFriendlyCodes();
-    if (const Ptr<Stream> file = spec_directory->openOptionalFile("xtrfcode.txt")) {
+    if (const Ptr<Stream> file = readOptionalFile(*spec_directory, "xtrfcode.txt")) {
         loadExtraFriendlyCodes(*file);
     }
 }

@@ -122,9 +122,14 @@ void loadUserPreferences()
 {
     for (const PreferencesLocation location : {loc_SettingsFolder, loc_DataFolder}) {
         if (const Ptr<Stream> file = tryOpenFile(getPreferencesFileName(location), om_Read)) {
-            ConfigFileParser parser(getUserPreferences(), true, src_User);
-            parsePreferences(parser, *file);
             preferences_location = location;
+            // A failing drive must not end the program. The save, too, cannot read this file, and so leaves it.
+            try {
+                ConfigFileParser parser(getUserPreferences(), true, src_User);
+                parsePreferences(parser, *file);
+            } catch (const FileProblemException& problem) {
+                logError(describeException(problem));
+            }
             return;
         }
     }

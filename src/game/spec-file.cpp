@@ -1,11 +1,36 @@
 #include "game/spec-file.h"
 
 #include "game/directories.h"
+#include "io/exceptions.h"
+#include "io/memory-stream.h"
+#include "tolvek/format.h"
+#include "tolvek/growable-buffer.h"
 #include "util/file-parser.h"
+#include "util/log.h"
+#include "util/translate.h"
+
+Ptr<Stream> readOptionalFile(Directory& folder, const simple_string& name)
+{
+    const Ptr<Stream> file = folder.openOptionalFile(name);
+    if (!file) {
+        return {};
+    }
+    try {
+        GrowableBuffer<std::uint8_t> bytes;
+        file->readAll(bytes);
+        const Ptr<MemoryStream> copy = new MemoryStream();
+        copy->swapContent(bytes);
+        copy->setName(file->getName());
+        return copy;
+    } catch (const FileProblemException& problem) {
+        logWarning(strFormat(translate("%s: %s -- file has been ignored"), problem.getFileName(), problem.what()));
+        return {};
+    }
+}
 
 bool parseSpecFile(FileParser& parser, const simple_string& name)
 {
-    const Ptr<Stream> file = spec_directory->openOptionalFile(name);
+    const Ptr<Stream> file = readOptionalFile(*spec_directory, name);
     if (!file) {
         return false;
     }

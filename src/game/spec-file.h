@@ -1,9 +1,16 @@
 #pragma once
 
+#include "tolvek/ptr.h"
 #include "tolvek/string.h"
 
+class Directory;
 class FileParser;
+class Stream;
 
-/// Parses an optional file of spec_directory (see Directory::openOptionalFile). False when it is missing or cannot
-/// be opened.
+/// An optional file of a game's folders, read whole into memory: null when it is missing, and null after a warning
+/// when it cannot be opened or read (see Directory::openOptionalFile). So a file that fails half-way counts for
+/// nothing, like one that cannot be opened, and the load goes on.
+Ptr<Stream> readOptionalFile(Directory& folder, const simple_string& name);
+
+/// Parses an optional file of spec_directory, read by readOptionalFile. False when it is missing or cannot be read.
 bool parseSpecFile(FileParser& parser, const simple_string& name);

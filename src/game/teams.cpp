@@ -1,6 +1,7 @@
 #include "game/teams.h"
 
 #include "game/directories.h"
+#include "game/spec-file.h"
 #include "io/exceptions.h"
 #include "tolvek/format.h"
 #include "util/charset.h"
@@ -242,7 +243,7 @@ void saveTeams(Stream& stream)
 void loadTeamFile()
 {
     resetTeams();
-    if (const Ptr<Stream> file = game_directory->openOptionalFile(getTeamFileName())) {
+    if (const Ptr<Stream> file = readOptionalFile(*game_directory, getTeamFileName())) {
         loadTeams(*file);
     }
 }

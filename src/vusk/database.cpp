@@ -83,7 +83,12 @@ bool GVuskVcrDatabase::readBattle(Stream& file)
     if (size < PACKED_SIZE<VuskRecordHeader> || !readUpTo(file, record, size)) {
         return false;
     }
-    entries.push_back(std::make_unique<GVuskVcrEntry>(record));
+    try {
+        entries.push_back(std::make_unique<GVuskVcrEntry>(record));
+    } catch (const FileFormatException& exception) {
+        // The record is checked as bytes, which know no file; the user must still learn which file is damaged.
+        throw FileFormatException(file, exception.what());
+    }
     return true;
 }
 

@@ -139,6 +139,46 @@ TEST_F(Preferences, AnUnreadableFileIsReportedAndLeft)
     EXPECT_EQ(std::filesystem::file_size(folder.hostName(OWN_FILE)), TOO_LARGE);
 }
 
+TEST_F(Preferences, AFileThatFailsOnReadingIsReportedAndLeft)
+{
+    // Reading this link fails with an input/output error at once.
+    folder.makeFolder("home/settings/Orvex2");
+    std::filesystem::create_symlink("/proc/self/mem", folder.hostName(OWN_FILE));
+    const std::string problem = folder.hostName(OWN_FILE) + ": Input/output error";
+
+    load();
+    save();
+
+    EXPECT_EQ(capture.getLines(lvl_Error), (ConsoleCapture::Lines{problem, problem}));
+    EXPECT_EQ(std::filesystem::read_symlink(folder.hostName(OWN_FILE)), "/proc/self/mem");
+    EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"});
+}
+
+TEST_F(Preferences, AWriteThatFailsAtAnyOffsetIsReportedAndKeepsTheOldFile)
+{
+    folder.write(OWN_FILE, "# precious\n");
+    load();
+    save();
+    const std::size_t size = folder.read(OWN_FILE).size();
+    folder.write(OWN_FILE, "# precious\n");
+    for (const rlim_t offset : {rlim_t{0}, rlim_t{1}, rlim_t{size / 2}, rlim_t{size - 1}}) {
+        ChildProcess child([&] {
+            disableCriticalErrorBoxes();
+            rlimit old_limit;
+            getrlimit(RLIMIT_FSIZE, &old_limit);
+            const rlimit limit{offset, old_limit.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            save();
+            setrlimit(RLIMIT_FSIZE, &old_limit);
+            return std::fputs(capture.getText().c_str(), stdout) < 0;
+        });
+        EXPECT_EQ(child.wait(), 0) << child.standardError();
+        EXPECT_EQ(child.standardOutput(), folder.hostName(OWN_FILE) + ": File too large\n") << offset;
+        EXPECT_EQ(folder.read(OWN_FILE), "# precious\n") << offset;
+        EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"}) << offset;
+    }
+}
+
 TEST_F(Preferences, AFolderThatCannotBeCreatedIsReported)
 {
     folder.write("home/settings", "a file in the way");

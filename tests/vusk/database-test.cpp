@@ -110,7 +110,7 @@ TEST_F(FleetDatabase, ACountBelowOneMeansNoBattles)
 
 TEST_F(FleetDatabase, SaysWhatIsWrong)
 {
-    const auto invalid = [](const std::string& reason) { return "<unknown>: Invalid file format (" + reason + ")"; };
+    const auto invalid = [](const std::string& reason) { return "vusk1.dat: Invalid file format (" + reason + ")"; };
     const struct {
         std::string refusal;
         std::vector<std::vector<Patch>> faults;
@@ -119,7 +119,7 @@ TEST_F(FleetDatabase, SaysWhatIsWrong)
         {"vusk1.dat: Unknown file format version", {{{VERSION, 2, 1}}}},
         {"vusk1.dat: File damaged (truncated)",
          {{{NUM_BATTLES, 2, 2}}, {{RECORD, 4, 3}}, {{RECORD, 4, 55}}, {{RECORD, 4, -1}}, {{RECORD, 4, INT32_MAX}}}},
-        {"<unknown>: Unsupported file format", {{{RECORD + 24, 4, 26}}, {{RECORD + 36, 4, 64}}, {{RECORD + 48, 4, 2}}}},
+        {"vusk1.dat: Unsupported file format", {{{RECORD + 24, 4, 26}}, {{RECORD + 36, 4, 64}}, {{RECORD + 48, 4, 2}}}},
         {invalid("object count is zero"), {{{RECORD + 20, 4, 0}}, {{RECORD + 32, 4, 0}}, {{RECORD + 44, 4, 0}}}},
         {invalid("inconsistent ship numbering"),
          {{{RECORD + 20, 4, -1}}, {{RECORD + 32, 4, -1}}, {{RECORD + 32, 4, 4}}, {{FLEET + FLEET_SIZE + 2, 2, 1}}}},
@@ -162,7 +162,7 @@ TEST_F(FleetDatabase, AcceptsEquipmentUpToItsLimits)
         for (const int value : {field.min - 1, field.min, field.max, field.max + 1}) {
             const bool valid = value >= field.min && value <= field.max;
             EXPECT_EQ(getRefusal(patch({{SHIP + field.offset, 2, value}})),
-                      valid ? "" : "<unknown>: Invalid file format (invalid ship equipment)")
+                      valid ? "" : "vusk1.dat: Invalid file format (invalid ship equipment)")
                 << value << " at " << field.offset;
         }
     }

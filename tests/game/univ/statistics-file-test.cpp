@@ -1,8 +1,10 @@
 #include "game/univ/statistics-file.h"
 
+#include "game/directories.h"
 #include "game/univ/message-info.h"
 #include "game/univ/score-database.h"
 #include "support/base/console-capture.h"
+#include "support/base/failing-files.h"
 #include "support/game/scoped-game.h"
 
 #include <gtest/gtest.h>
@@ -195,4 +197,38 @@ TEST_F(StatisticsFile, KeepsWhatIsLoadedUntilItIsUnloaded)
 
     unloadStatisticsFile();
     EXPECT_FALSE(isStatisticsFileLoaded());
+}
+
+// The statistics file's rows of the failing-disk table: a file that fails at its first byte, in its header, in its
+// middle or at its last byte is reported once, ignored and left as it was.
+TEST_F(StatisticsFile, IgnoresAFileThatFailsOnReadingWithOneError)
+{
+    game.folder.write("stat.zv", makeOldFile());
+    reload();
+    saveStatisticsFile();
+
+    const struct {
+        const char* file;
+        std::size_t header;
+        std::size_t unread_tail;
+        bool has_new_file;
+    } rows[] = {{"score.zv", 8, 0, true}, {"stat.zv", 10, 2, false}}; // the old records end in two unused bytes
+    for (const auto& row : rows) {
+        if (!row.has_new_file) {
+            game.folder.remove("score.zv");
+        }
+        const std::string content = game.folder.read(row.file);
+        const std::string problem = game.folder.hostName(row.file) + ": " + getReadErrorMessage().c_str();
+        for (const std::size_t offset :
+             {std::size_t{0}, row.header, content.size() / 2, content.size() - row.unread_tail - 1}) {
+            const Ptr<FailingDirectory> failing = new FailingDirectory(game.folder.directory(), row.file, offset);
+            game_directory = failing;
+            console.clear();
+            EXPECT_TRUE(isEmpty(reload())) << row.file << " at " << offset;
+            EXPECT_EQ(failing->getOpenCount(), 1) << row.file << " at " << offset;
+            EXPECT_EQ(console.getLines(lvl_Error), ConsoleCapture::Lines{problem + ", file has been ignored"})
+                << row.file << " at " << offset;
+            EXPECT_EQ(game.folder.read(row.file), content) << row.file << " at " << offset;
+        }
+    }
 }
