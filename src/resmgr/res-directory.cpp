@@ -1,6 +1,7 @@
 #include "resmgr/res-directory.h"
 
 #include "gfx/bitmap-font.h"
+#include "io/exceptions.h"
 #include "io/text-file.h"
 #include "resmgr/picture-modifier.h"
 #include "resmgr/resource-files.h"
@@ -14,7 +15,13 @@
 ResDirectory::ResDirectory(const Ptr<Directory>& dir) : dir(dir)
 {
     if (const Ptr<Stream> index = dir->tryOpenFile("index.txt", om_Read)) {
-        readIndex(*index);
+        try {
+            readIndex(*index);
+        } catch (const FileProblemException& problem) {
+            // An index that cannot be read counts as one that cannot be opened, and the folder still serves.
+            entries.clear();
+            logError(describeException(problem));
+        }
     }
 }
 

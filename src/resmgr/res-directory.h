@@ -13,7 +13,8 @@
 /// (resmgr/picture-modifier.h): "g.bg.vcr = title.bmp | size:screen".
 class ResDirectory : public ResSimpleProvider {
 public:
-    /// The folder need not exist; its name is an internal one. Bad lines of the index are reported on the console.
+    /// The folder need not exist; its name is an internal one. Bad lines of the index are reported on the console, and
+    /// so is an index that cannot be read, which then counts as none.
     explicit ResDirectory(const Ptr<Directory>& dir);
     explicit ResDirectory(const simple_string& folder_name) : ResDirectory(openDirectory(folder_name)) {}
 

@@ -132,6 +132,6 @@ void initLanguage()
     try {
         current_language = loadLanguage("", code.empty() ? "en" : code.c_str());
     } catch (const std::runtime_error& error) {
-        logError(simple_string("Unable to initialize language support: ") + error.what());
+        logError(simple_string("Unable to initialize language support: ") + describeException(error));
     }
 }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -492,4 +493,15 @@ TEST_F(Resources, AListGoesOnAfterABadLine)
     EXPECT_EQ(dotOf(res_manager.getPixmap(ResId("one"))), 1);
     EXPECT_EQ(dotOf(res_manager.getPixmap(ResId("two"))), 2);
     EXPECT_TRUE(loadResourceConfig(res_manager, *streamOf(first + last)));
+}
+
+TEST_F(Resources, AFolderWhoseIndexCannotBeReadStillServes)
+{
+    folder.write("x.cd", makeDotPicture(1));
+    // Reading it fails at once, as a failing disk does.
+    std::filesystem::create_symlink("/proc/self/mem", folder.hostName("index.txt"));
+
+    EXPECT_TRUE(addResourceSpec(res_manager, simple_string("dir:" + folder.hostName())));
+    EXPECT_EQ(console.getLines(lvl_Error), Names{folder.hostName("index.txt") + ": Input/output error"});
+    EXPECT_EQ(dotOf(res_manager.getPixmap(ResId("x"))), 1);
 }

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,15 +33,22 @@ simple_string makeLanguageFile(size_t replaced = NOWHERE, uint32_t replacement =
     return file.getContent();
 }
 
-/// Runs initLanguage for a user of that locale, with one more file beside the program.
-void initLanguageWith(const char* locale, const char* file_name, const simple_string& content)
+/// Runs initLanguage for a user of that locale, with one more file beside the program, which `make` creates.
+void initLanguageWith(const char* locale, const std::filesystem::path& path,
+                      const std::function<void(const std::filesystem::path&)>& make)
 {
     const ScopedVariable variable("LC_ALL", locale);
-    const std::filesystem::path path = shippedPath("resource/") + file_name;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
+    std::filesystem::remove(path);
+    make(path);
     initLanguage();
     std::filesystem::remove(path);
+}
+
+void initLanguageWith(const char* locale, const char* file_name, const simple_string& content)
+{
+    initLanguageWith(locale, shippedPath("resource/") + file_name,
+                     [&](const std::filesystem::path& path) { std::ofstream(path, std::ios::binary) << content; });
 }
 
 } // namespace
@@ -79,7 +87,9 @@ TEST(LanguageFile, FollowsTheUsersLocale)
     const ScopedLanguage scope;
     const ConsoleCapture capture;
     initLanguageWith("qb_QB", "qb.lang", "junk");
-    EXPECT_EQ(capture.getText(), "Unable to initialize language support: File is not a language file\n");
+    // The file is named as the program asks for it, by the language code in capitals.
+    EXPECT_EQ(capture.getText(), "Unable to initialize language support: " + shippedPath("resource/QB.lang")
+                                     + ": File is not a language file\n");
     EXPECT_STREQ(translate("No"), "No");
 
     initLanguageWith("qa_AT.UTF-8", "qa.lang", makeLanguageFile());
@@ -87,4 +97,17 @@ TEST(LanguageFile, FollowsTheUsersLocale)
     EXPECT_STREQ(translate("Maybe"), "Maybe");
 
     EXPECT_EQ(loadLanguage("absent", "qa")->find("No"), nullptr);
+}
+
+TEST(LanguageFile, OneThatCannotBeReadIsNamedWithItsReason)
+{
+    const ScopedLanguage scope;
+    const ConsoleCapture capture;
+    // Reading it fails at once, as a failing disk does.
+    initLanguageWith("qc", shippedPath("resource/qc.lang"), [](const std::filesystem::path& link) {
+        std::filesystem::create_symlink("/proc/self/mem", link);
+    });
+    EXPECT_EQ(capture.getText(),
+              "Unable to initialize language support: " + shippedPath("resource/QC.lang") + ": Input/output error\n");
+    EXPECT_STREQ(translate("No"), "No");
 }
