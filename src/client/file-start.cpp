@@ -7,8 +7,8 @@
 
 bool tryReadFileStart(Directory& d, const simple_string& name, const std::function<bool(Stream&)>& read)
 {
-    const Ptr<Stream> file = d.tryOpenFile(name, om_Read);
     try {
+        const Ptr<Stream> file = d.openFileIfPresent(name);
         return file && read(*file);
     } catch (const FileProblemException& problem) {
         logWarning(strFormat(translate("%s: %s -- file has been ignored"), problem.getFileName(), problem.what()));

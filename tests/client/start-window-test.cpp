@@ -235,6 +235,8 @@ TEST_F(StartWindowTest, ARecordingThatCannotBeReadIsNamedAndTheWindowStays)
     std::filesystem::create_symlink("/proc/self/mem", root.hostName("game/vcr3.dat"));
     std::filesystem::create_symlink("/proc/self/mem", root.hostName("game/vusk4.dat"));
     root.write("game/vcr4.dat", makeClassicCount(2));
+    // One that cannot be opened is named just the same.
+    root.makeFolder("game/vcr5.dat");
     ConsoleCapture capture;
     const bool chosen = runChooser(false, [&] {
         press(key_Down, 2);
@@ -253,6 +255,7 @@ TEST_F(StartWindowTest, ARecordingThatCannotBeReadIsNamedAndTheWindowStays)
     for (const char* name : {"game/vcr3.dat", "game/vusk4.dat"}) {
         EXPECT_TRUE(capture.contains(root.hostName(name) + ": Input/output error")) << name << capture.getText();
     }
+    EXPECT_TRUE(capture.contains(root.hostName("game/vcr5.dat") + ": Not a regular file")) << capture.getText();
 }
 
 TEST_F(StartWindowTest, AFightCountThatCannotBeReadCountsAsNone)
