@@ -1,5 +1,6 @@
 #include "client/directory-chooser.h"
 
+#include "client/file-start.h"
 #include "gfx/context.h"
 #include "gfx/text.h"
 #include "io/exceptions.h"
@@ -30,9 +31,9 @@ using Entry = WDirectoryChooser::Entry;
 /// False if the directory has no complete "gamestat.dat".
 bool addGameSlots(Directory& d, std::vector<Entry>& list)
 {
-    const Ptr<Stream> file = d.tryOpenFile("gamestat.dat", om_Read);
     std::array<char, NUM_GAME_SLOTS * SLOT_RECORD_SIZE> records;
-    if (!file || file->read(records.data(), records.size()) != records.size()) {
+    if (!tryReadFileStart(d, "gamestat.dat",
+                          [&](Stream& file) { return file.read(records.data(), records.size()) == records.size(); })) {
         return false;
     }
     for (int slot = 1; slot <= NUM_GAME_SLOTS; ++slot) {

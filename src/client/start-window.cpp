@@ -1,6 +1,7 @@
 #include "client/start-window.h"
 
 #include "client/command-line.h"
+#include "client/file-start.h"
 #include "client/game-session.h"
 #include "client/widgets/label.h"
 #include "io/path-name.h"
@@ -24,16 +25,16 @@ constexpr int MARGIN = 10;
 int countFleetBattles(Directory& d, const simple_string& name)
 {
     VuskFileHeader header;
-    const Ptr<Stream> file = d.tryOpenFile(name, om_Read);
-    return file && tryReadRecord(*file, header) && header.hasSignature() ? std::max<int>(header.num_battles, 0) : 0;
+    const bool read = tryReadFileStart(d, name, [&](Stream& file) { return tryReadRecord(file, header); });
+    return read && header.hasSignature() ? std::max<int>(header.num_battles, 0) : 0;
 }
 
 /// The number of battles in a classic recording; -1 if there is none.
 int countClassicBattles(Directory& d, const simple_string& name)
 {
     int16_t count = -1;
-    const Ptr<Stream> file = d.tryOpenFile(name, om_Read);
-    return file && tryReadRecord(*file, count) ? std::max<int>(count, -1) : -1;
+    const bool read = tryReadFileStart(d, name, [&](Stream& file) { return tryReadRecord(file, count); });
+    return read ? std::max<int>(count, -1) : -1;
 }
 
 simple_string formatFights(int count)

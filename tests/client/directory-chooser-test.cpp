@@ -1,7 +1,11 @@
 #include "client/directory-chooser.h"
 
+#include "support/base/console-capture.h"
+#include "support/base/failing-files.h"
 #include "support/base/temp-dir.h"
 #include "support/ui/ui-test.h"
+
+#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -110,6 +114,32 @@ TEST_F(DirectoryChooserTest, AFolderThatCannotBeListedKeepsTheList)
 
     chooser.setDirectory(root.directory("missing"));
     EXPECT_EQ(chooser.getDirectory()->getDirectoryName(), root.internalName());
+}
+
+TEST_F(DirectoryChooserTest, GameSlotsThatCannotBeReadAreNamedAndTheFolderIsListed)
+{
+    root.makeFolder("vpwork2");
+    root.write("gamestat.dat", makeGameStat(1648, "Lost"));
+    const std::vector<std::string> plain = {"[Up one level]", "vpwork2", "[Other Places]"};
+    const std::string problem = root.hostName("gamestat.dat") + ": Input/output error";
+    // The first byte and the last one of the slots.
+    for (const size_t fail_at : {0, 1647}) {
+        ConsoleCapture capture;
+        WDirectoryChooser chooser(new FailingDirectory(root.directory(), "gamestat.dat", fail_at), false, 10);
+        EXPECT_EQ(listNames(chooser), plain) << fail_at;
+        EXPECT_TRUE(capture.contains(problem)) << fail_at << capture.getText();
+    }
+
+    // A failing disk: reading this link gives EIO at once. The folder can be entered from below too.
+    root.remove("gamestat.dat");
+    std::filesystem::create_symlink("/proc/self/mem", root.hostName("gamestat.dat"));
+    ConsoleCapture capture;
+    WDirectoryChooser chooser(root.directory("vpwork2"), false, 10);
+    ASSERT_EQ(currentName(chooser), "[Up one level]");
+    chooser.enterCurrent();
+    EXPECT_EQ(chooser.getDirectory()->getDirectoryName(), root.internalName());
+    EXPECT_EQ(listNames(chooser), plain);
+    EXPECT_TRUE(capture.contains(problem)) << capture.getText();
 }
 
 TEST_F(DirectoryChooserTest, StartsInTheParentWithTheGameCurrent)

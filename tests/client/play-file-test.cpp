@@ -10,6 +10,8 @@
 #include "support/base/temp-dir.h"
 #include "support/screens/screen-test.h"
 
+#include <filesystem>
+
 namespace {
 
 class PlayFileTest : public ScreenTest {
@@ -105,6 +107,16 @@ TEST_F(PlayFileTest, AFileThatCannotBeOpenedIsFatalOnlyFromTheCommandLine)
     EXPECT_TRUE(playFile(missing, true, [&] { expectBox("missing.dat"); }));
     parser.params[0] = missing;
     EXPECT_THROW(doPlayFile(parser, false), FileOpenException);
+}
+
+TEST_F(PlayFileTest, AFileThatCannotBeReadIsOneThatCannotBeOpened)
+{
+    // A failing disk: reading this link gives EIO at once.
+    std::filesystem::create_symlink("/proc/self/mem", files.hostName("vcr3.dat"));
+    const simple_string unreadable = files.internalName("vcr3.dat");
+    EXPECT_TRUE(playFile(unreadable, true, [&] { expectBox("Input/output error"); }));
+    parser.params[0] = unreadable;
+    EXPECT_THROW(doPlayFile(parser, false), FileIOException);
 }
 
 TEST_F(PlayFileTest, AFleetRecordingHasItsOwnSelector)

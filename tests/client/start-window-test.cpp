@@ -6,10 +6,13 @@
 #include "game/preferences.h"
 #include "game/sim/options.h"
 #include "io/path-name.h"
+#include "support/base/console-capture.h"
+#include "support/base/failing-files.h"
 #include "support/base/temp-dir.h"
 #include "support/screens/screen-test.h"
 #include "ui/event.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -223,5 +226,69 @@ TEST_F(StartWindowTest, ADravnGameRunsTheSimulatorInADravnMode)
             press(key_Escape);
             press(key_Escape);
         });
+    }
+}
+
+TEST_F(StartWindowTest, ARecordingThatCannotBeReadIsNamedAndTheWindowStays)
+{
+    // A failing disk: reading this link gives EIO at once.
+    std::filesystem::create_symlink("/proc/self/mem", root.hostName("game/vcr3.dat"));
+    std::filesystem::create_symlink("/proc/self/mem", root.hostName("game/vusk4.dat"));
+    root.write("game/vcr4.dat", makeClassicCount(2));
+    // One that cannot be opened is named just the same.
+    root.makeFolder("game/vcr5.dat");
+    ConsoleCapture capture;
+    const bool chosen = runChooser(false, [&] {
+        press(key_Down, 2);
+        ASSERT_TRUE(shows("Game directory:"));
+        const WVcrGameChooser& players = getWindow().getPlayerChooser();
+        EXPECT_FALSE(players.isAccessible(2));
+        EXPECT_EQ(players.getInfo(3), "");
+        // A fleet recording that cannot be read leaves the classic one.
+        EXPECT_EQ(players.getInfo(4), "2 fights");
+        EXPECT_EQ(readRightOf("Race 7"), "5 fights");
+        press(key_Enter);
+        press(key_Enter);
+    });
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(parser.params[0], makePathName(root.internalName("game"), "vcr4.dat"));
+    for (const char* name : {"game/vcr3.dat", "game/vusk4.dat"}) {
+        EXPECT_TRUE(capture.contains(root.hostName(name) + ": Input/output error")) << name << capture.getText();
+    }
+    EXPECT_TRUE(capture.contains(root.hostName("game/vcr5.dat") + ": Not a regular file")) << capture.getText();
+}
+
+TEST_F(StartWindowTest, AFightCountThatCannotBeReadCountsAsNone)
+{
+    std::vector<uint8_t> classic = makeClassicCount(4);
+    classic.resize(100, 0);
+    std::vector<uint8_t> fleet = makeFleetHeader(3);
+    fleet.resize(100, 0);
+    root.write("game/vcr3.dat", classic);
+    root.write("game/vusk5.dat", fleet);
+    root.write("game/vcr5.dat", makeClassicCount(1));
+    // A read that reaches the bad byte fails; the count needs only the first bytes of the file.
+    const struct {
+        const char* file;
+        size_t fail_at;
+        int player;
+        const char* info;
+    } cases[] = {
+        {"vcr3.dat", 0, 3, ""},           {"vcr3.dat", 1, 3, ""},          {"vcr3.dat", 99, 3, "4 fights"},
+        {"vusk5.dat", 0, 5, "1 fight"},   {"vusk5.dat", 14, 5, "1 fight"}, {"vusk5.dat", 37, 5, "1 fight"},
+        {"vusk5.dat", 99, 5, "3 fights"},
+    };
+    for (const auto& c : cases) {
+        const Ptr<FailingDirectory> folder = new FailingDirectory(root.directory("game"), c.file, c.fail_at);
+        WVcrGameChooser players(1);
+        ConsoleCapture capture;
+        players.setDirectory(folder);
+        const std::string where = std::string(c.file) + " at " + std::to_string(c.fail_at);
+        EXPECT_EQ(folder->getOpenCount(), 1) << where;
+        EXPECT_EQ(players.getInfo(c.player), c.info) << where;
+        EXPECT_EQ(players.getInfo(7), "5 fights") << where;
+        const bool fails = c.fail_at < 38;
+        EXPECT_EQ(capture.contains(root.hostName("game/") + c.file + ": Input/output error"), fails)
+            << where << capture.getText();
     }
 }

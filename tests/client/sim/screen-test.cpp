@@ -12,6 +12,7 @@
 #include "tolvek/format.h"
 #include "ui/widgets/button.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -217,12 +218,18 @@ TEST_F(SimScreenWindowTest, FailedLoadKeepsTheSetup)
     addFleet();
     const std::string before = packSimulation(sim_setup);
     files.write("junk.zvb", "This is no simulation at all, just some text.");
+    // A failing disk: reading this link gives EIO at once.
+    std::filesystem::create_symlink("/proc/self/mem", files.hostName("unreadable.zvb"));
     useSimulator([&] {
         press(km_Ctrl | 'r');
         chooseFile("Load Simulation", "junk");
         acknowledge("Load Simulation", "Unable to load");
         press(km_Ctrl | 'r');
         chooseFile("Load Simulation", "missing");
+        acknowledge("Load Simulation", "Unable to open");
+        press(km_Ctrl | 'r');
+        chooseFile("Load Simulation", "unreadable");
+        EXPECT_TRUE(shows("Input/output error"));
         acknowledge("Load Simulation", "Unable to open");
     });
     EXPECT_EQ(packSimulation(sim_setup), before);
