@@ -26,6 +26,30 @@ TEST(Minefield, RemembersTheSightingBefore)
     EXPECT_EQ(field.getPreviousUnits(), 0);
 }
 
+TEST(Minefield, ASightingWithoutKindKeepsWebMines)
+{
+    const ScopedGame game;
+    game.load();
+    config.MineDecayRate.set("5");
+    config.WebMineDecayRate.set("10");
+    config.MineHitOdds.set("1");
+    config.WebMineHitOdds.set("5");
+
+    GMinefield field(7, 3);
+    field.setData(1500, 1500, 4, 1000, 10, true);
+    field.setData(1600, 1500, 5, 900, 11);
+    EXPECT_TRUE(field.isWeb());
+    EXPECT_EQ(field.getName().substr(0, 15), "Web Mine Field ");
+    EXPECT_EQ(field.decayUnits(1000), 900);
+    EXPECT_DOUBLE_EQ(field.getSurvivalProbability(10, false, 4), std::pow(0.95, 10));
+
+    field.setData(1600, 1500, 5, 900, 12, false);
+    field.setData(1600, 1500, 5, 850, 13);
+    EXPECT_FALSE(field.isWeb());
+    EXPECT_EQ(field.getName().substr(0, 11), "Mine Field ");
+    EXPECT_EQ(field.decayUnits(1000), 950);
+}
+
 TEST(Minefield, RefusesASightingOfFewerThanNoMines)
 {
     const ScopedGame game;
