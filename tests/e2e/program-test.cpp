@@ -268,6 +268,16 @@ TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereIsNamed)
     }
 }
 
+TEST_F(ProgramTest, GoesOnWithTheShippedShipListForAGameFolderThatIsNotThere)
+{
+    const auto program = start({"-sim", parent.hostName("no/such/game")});
+    const WindowPicture empty = display->capture(window);
+    pressAndWait("Insert");
+    EXPECT_NE(pressAndWait("Return"), empty);
+    display->pressKey("Escape");
+    EXPECT_EQ(program->wait(), 0);
+}
+
 TEST_F(ProgramTest, PlaysTheRecordingOfAPlayerFromTheStartWindow)
 {
     const auto program = start();
