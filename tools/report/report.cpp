@@ -54,6 +54,18 @@ void loadReportGame(const char* folder)
     loadGame(getAbsolutePathName(fromHostName(folder)), getProgramHooks());
 }
 
+bool readInputLine(std::string& line)
+{
+    if (std::getline(std::cin, line)) {
+        return true;
+    }
+    // std::cin reads through stdin, whose error flag tells a failed read from the end.
+    if (std::ferror(stdin)) {
+        throw FileIOException("standard input", getSystemErrorMessage());
+    }
+    return false;
+}
+
 int runReport(const char* program, const std::function<void()>& body)
 {
     const SignalConnection warnings = echoConsoleToStandardError(lvl_Warning);
