@@ -11,9 +11,8 @@
 #include "io/exceptions.h"
 #include "ui/widgets/message-box.h"
 #include "util/module-hook.h"
-#include "util/startup-hooks.h"
 #include "util/translate.h"
-#include "vusk/config.h"
+#include "vusk/program-hooks.h"
 
 namespace {
 
@@ -24,12 +23,6 @@ bool isDravnMode(int mode)
 }
 
 } // namespace
-
-const GameHookTables& getProgramHooks()
-{
-    static const GameHookTables tables(startup_hooks, vusk_config_hooks);
-    return tables;
-}
 
 void raiseHooks(int phases)
 {

@@ -2,15 +2,10 @@
 
 #include "tolvek/string.h"
 
-class GameHookTables;
-
 // A game is used between openGame and closeGame. Otherwise the specification folder stands in for one, as resetGame
 // leaves it.
 
-/// Every hook table of the program, the start-up table first.
-const GameHookTables& getProgramHooks();
-
-/// Raises the phases (util/module-hook.h) over getProgramHooks. The hooks' exceptions pass on.
+/// Raises the phases (util/module-hook.h) over getProgramHooks (vusk/program-hooks.h). The hooks' exceptions pass on.
 void raiseHooks(int phases);
 
 /// Makes the folder the current game and loads it. Throws FileProblemException, and the game is then loaded in part.

@@ -10,7 +10,6 @@
 #include "game/preferences.h"
 #include "io/directory.h"
 #include "io/exceptions.h"
-#include "tolvek/format.h"
 #include "util/console.h"
 #include "util/log.h"
 #include "util/module-hook.h"
@@ -39,25 +38,12 @@ void start(VantrelOptionParser& parser)
     parser.params[0] = getAbsolutePathName(parser.params[0]);
 }
 
-/// A game folder from the command line that cannot be listed counts as an empty one, so the shipped ship list and the
-/// default configuration stand in for the game's own, and the battles come out differently. The user must know that.
-void openCommandLineGame(const simple_string& game_name)
-{
-    try {
-        openDirectory(game_name)->getDirectoryEntries();
-    } catch (const FileProblemException& problem) {
-        logWarning(
-            strFormat(translate("%s: %s -- game directory taken as empty"), problem.getFileName(), problem.what()));
-    }
-    openGame(game_name);
-}
-
 /// A file from the command line ends the program when it cannot be loaded; one from the start window leads back.
 /// The start window has loaded the game of a file that the user picked there.
 bool playFile(VantrelOptionParser& parser, bool picked)
 {
     if (!picked) {
-        openCommandLineGame(parser.params[1]);
+        openGame(parser.params[1]);
     }
     const bool go_on = doPlayFile(parser, picked);
     closeGame();
@@ -86,7 +72,7 @@ void runModes(VantrelOptionParser& parser)
             parser.battle_number = 0;
         }
         if (parser.mode == rm_Simulator) {
-            openCommandLineGame(parser.params[1]);
+            openGame(parser.params[1]);
             doSimulator();
             closeGame();
             return;

@@ -8,7 +8,28 @@
 #include "game/race-names.h"
 #include "game/ship-list.h"
 #include "game/teams.h"
+#include "io/directory.h"
+#include "io/exceptions.h"
+#include "tolvek/format.h"
+#include "util/log.h"
 #include "util/module-hook.h"
+#include "util/translate.h"
+
+namespace {
+
+/// A game folder that cannot be listed counts as an empty one, so the specification folder stands in for the game's
+/// own files, and the battles come out differently. The user must know that.
+void checkGameDirectory(const simple_string& game_name)
+{
+    try {
+        openDirectory(game_name)->checkListable();
+    } catch (const FileProblemException& problem) {
+        logWarning(
+            strFormat(translate("%s: %s -- game directory taken as empty"), problem.getFileName(), problem.what()));
+    }
+}
+
+} // namespace
 
 // The host configuration comes before the ship list, which fixes the racial abilities from it.
 GameHookTables::GameHookTables(const ModuleHook* first, const ModuleHook* last)
@@ -30,6 +51,7 @@ void GameHookTables::raise(int phases) const
 
 void loadGame(const simple_string& game_name, const simple_string& spec_name, const GameHookTables& tables)
 {
+    checkGameDirectory(game_name);
     setGameDirectories(game_name, spec_name);
     tables.raise(hook_LoadSpecs | hook_LoadConfig);
 }

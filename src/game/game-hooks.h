@@ -21,7 +21,8 @@ private:
 };
 
 /// Makes a folder the current game and loads all its data; the specification folder supplies the files that it lacks.
-/// Both names are internal ones. Throws FileProblemException, and the game is then loaded only in part.
+/// A game folder that cannot be listed is taken as an empty one, with a console warning. Both names are internal ones.
+/// Throws FileProblemException, and the game is then loaded only in part.
 void loadGame(const simple_string& game_name, const simple_string& spec_name, const GameHookTables& tables);
 
 /// The same with the specification folder beside the program, which is how the program and its tools find a game's

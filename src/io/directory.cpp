@@ -28,6 +28,11 @@ simple_string Directory::getTitle()
     return toHostName(getFileNamePart(getDirectoryName()));
 }
 
+void Directory::checkListable()
+{
+    getDirectoryEntries();
+}
+
 Ptr<Directory> Directory::openSubdirectory(const simple_string& name)
 {
     return getDirectoryEntryByName(name)->openDirectory();

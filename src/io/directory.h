@@ -22,6 +22,9 @@ public:
     /// All entries but "." and "..", in no particular order. Throws FileOpenException if they cannot be listed.
     virtual Ptr<Enumeration<Ptr<DirectoryEntry>>> getDirectoryEntries() = 0;
 
+    /// Throws FileOpenException if the entries cannot be listed, without listing them. By default it lists them.
+    virtual void checkListable();
+
     /// Null if there is none.
     virtual Ptr<Directory> getParentDirectory() = 0;
 

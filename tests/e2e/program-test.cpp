@@ -15,6 +15,8 @@
 #include <regex>
 #include <utility>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* CAPTION = "^Orvex2 VCR Player$";
@@ -266,6 +268,31 @@ TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereIsNamed)
             << way[0] << "\n"
             << child.standardError();
     }
+}
+
+TEST_F(ProgramTest, AFailedStartEndsWithTheStandardStreamsClosed)
+{
+    // A launcher may start the program so. The connection to the display must not take the number of a closed stream,
+    // or the console's text would go into it, and the end would wait for the display for ever.
+    const std::vector<int> closed_sets[] = {{STDERR_FILENO}, {STDOUT_FILENO, STDERR_FILENO}};
+    for (const std::vector<int>& closed : closed_sets) {
+        ChildOptions child_options = options();
+        child_options.closed_streams = closed;
+        ChildProcess program({elsewhere.hostName("vantrel"), parent.hostName("no/such/vcr1.dat")}, child_options);
+        display->waitForWindow("^Output$");
+        display->pressKey("Return");
+        EXPECT_EQ(program.wait(), 1) << closed.size() << " closed";
+    }
+}
+
+TEST_F(ProgramTest, GoesOnWithTheShippedShipListForAGameFolderThatIsNotThere)
+{
+    const auto program = start({"-sim", parent.hostName("no/such/game")});
+    const WindowPicture empty = display->capture(window);
+    pressAndWait("Insert");
+    EXPECT_NE(pressAndWait("Return"), empty);
+    display->pressKey("Escape");
+    EXPECT_EQ(program->wait(), 0);
 }
 
 TEST_F(ProgramTest, PlaysTheRecordingOfAPlayerFromTheStartWindow)

@@ -181,15 +181,22 @@ TEST_F(Preferences, AWriteThatFailsAtAnyOffsetIsReportedAndKeepsTheOldFile)
 
 TEST_F(Preferences, AFolderThatCannotBeCreatedIsReported)
 {
-    folder.write("home/settings", "a file in the way");
+    // A file in the way of the folder, or of the one above it, is named in full.
+    for (const char* in_the_way : {"home/settings", "home/settings/Orvex2"}) {
+        const TempDir base{"base"};
+        const ScopedVariable home{"XDG_CONFIG_HOME", base.hostName("home/settings")};
+        base.write(in_the_way, "a file in the way");
+        capture.clear();
 
-    load();
-    save();
+        load();
+        save();
 
-    const ConsoleCapture::Lines errors = capture.getLines(lvl_Error);
-    ASSERT_EQ(errors.size(), 2U) << capture.getText();
-    EXPECT_TRUE(errors[0].starts_with(folder.hostName("home/settings") + ": ")) << errors[0];
-    EXPECT_EQ(errors[1], "Unable to create configuration file \"" + folder.hostName(OWN_FILE) + "\"");
+        const ConsoleCapture::Lines errors = capture.getLines(lvl_Error);
+        ASSERT_EQ(errors.size(), 2U) << capture.getText();
+        EXPECT_EQ(errors[0], base.hostName(in_the_way) + ": Not a directory");
+        EXPECT_EQ(errors[1], "Unable to create configuration file \"" + base.hostName(OWN_FILE) + "\"");
+        EXPECT_EQ(base.read(in_the_way), "a file in the way");
+    }
 }
 
 TEST_F(Preferences, AWriteThatFailsIsReportedAndKeepsTheOldFile)

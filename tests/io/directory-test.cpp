@@ -134,6 +134,23 @@ TEST_F(DirectoryTest, AnEntryAsksUntilItLearnsSomething)
     EXPECT_EQ(file->getFileType(), ft_Unknown);
 }
 
+TEST_F(DirectoryTest, TellsWhetherItCanBeListed)
+{
+    dir.write("SUB/file", "");
+    const struct {
+        const char* name;
+        std::string problem;
+    } cases[] = {
+        {"sub", "nothing thrown"},
+        {"gone", dir.hostName("gone") + ": No such file or directory"},
+        {"sub/file", dir.hostName("sub/file") + ": Not a directory"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fileProblemOf<FileOpenException>([&] { dir.directory(c.name)->checkListable(); }), c.problem)
+            << c.name;
+    }
+}
+
 TEST_F(DirectoryTest, CreatesAndErases)
 {
     const Ptr<DirectoryEntry> folder = entry("New");
@@ -141,6 +158,10 @@ TEST_F(DirectoryTest, CreatesAndErases)
     EXPECT_EQ(folder->getFileType(), ft_Directory);
     EXPECT_EQ(fileProblemOf<FileIOException>([&] { entry("NEW")->createAsDirectory(); }),
               dir.hostName("NEW") + ": File exists");
+    dir.write("taken", "a file");
+    EXPECT_EQ(fileProblemOf<FileIOException>([&] { entry("TAKEN")->createAsDirectory(); }),
+              dir.hostName("TAKEN") + ": Not a directory");
+    directory->erase("taken");
 
     folder->openDirectory()->openFile("F", om_Create);
     EXPECT_EQ(dir.list("New"), Names{"F"});

@@ -1,6 +1,7 @@
 // replay-report [--fast-forward] GAMEDIR FILE: plays every battle of a recording in a game's folder, and prints how
 // each one ends. With --fast-forward, classic battles skip their approach; the lines must stay the same.
 
+#include "arch/win32/environment.h"
 #include "game/directories.h"
 #include "game/vcr/classic-database.h"
 #include "game/vcr/player.h"
@@ -97,6 +98,7 @@ void report(const char* folder, const char* file_name, bool fast_forward)
 
 int main(int argc, char** argv)
 {
+    reserveStandardStreams();
     const bool fast_forward = argc == 4 && std::strcmp(argv[1], "--fast-forward") == 0;
     if (argc != 3 && !fast_forward) {
         std::fputs("usage: replay-report [--fast-forward] GAMEDIR FILE\n", stderr);

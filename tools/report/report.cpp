@@ -9,9 +9,8 @@
 #include "io/path-name.h"
 #include "util/console.h"
 #include "util/module-hook.h"
-#include "util/startup-hooks.h"
 #include "util/translate.h"
-#include "vusk/config.h"
+#include "vusk/program-hooks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,9 +50,20 @@ simple_string findOutputProblem()
 
 void loadReportGame(const char* folder)
 {
-    const GameHookTables tables(startup_hooks, vusk_config_hooks);
-    tables.raise(hook_Start);
-    loadGame(getAbsolutePathName(fromHostName(folder)), tables);
+    getProgramHooks().raise(hook_Start);
+    loadGame(getAbsolutePathName(fromHostName(folder)), getProgramHooks());
+}
+
+bool readInputLine(std::string& line)
+{
+    if (std::getline(std::cin, line)) {
+        return true;
+    }
+    // std::cin reads through stdin, whose error flag tells a failed read from the end.
+    if (std::ferror(stdin)) {
+        throw FileIOException("standard input", getSystemErrorMessage());
+    }
+    return false;
 }
 
 int runReport(const char* program, const std::function<void()>& body)

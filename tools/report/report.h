@@ -1,12 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // What the two report programs share: they find a game's files as Vantrel does, and they fail out loud.
 
 /// Makes the folder, a host name as the user typed it, the current game and loads it with all of Vantrel's hook
 /// tables: the specification folder beside the program supplies the files that the game lacks.
 void loadReportGame(const char* folder);
+
+/// Reads the next line of standard input; false at its end. Throws FileIOException, for "standard input", if the input
+/// cannot be read, closed from the start included.
+bool readInputLine(std::string& line);
 
 /// Runs the body of a report program, which writes its report to standard output, and gives the program's status.
 /// The console's warnings and errors go to standard error, and so does any failure, standard output that does not

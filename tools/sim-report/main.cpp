@@ -6,6 +6,7 @@
 //
 // with any of the fields of GSimOptions. The generator is seeded once for the case; the runs are series indexes.
 
+#include "arch/win32/environment.h"
 #include "game/directories.h"
 #include "game/sim/run.h"
 #include "game/sim/setup-file.h"
@@ -242,7 +243,7 @@ void report(const char* folder)
 {
     loadReportGame(folder);
     reportInitialOptions();
-    for (std::string line; std::getline(std::cin, line);) {
+    for (std::string line; readInputLine(line);) {
         std::cout << line << '\n';
         reportCase(Case(line));
     }
@@ -252,6 +253,7 @@ void report(const char* folder)
 
 int main(int argc, char** argv)
 {
+    reserveStandardStreams();
     if (argc != 2) {
         std::cerr << "usage: sim-report GAMEDIR < CASES\n";
         return EXIT_FAILURE;

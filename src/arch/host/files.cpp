@@ -241,9 +241,28 @@ std::optional<std::vector<std::string>> hostListDirectory(const std::string& nam
     return listExactly(resolve(name));
 }
 
+bool hostCanListDirectory(const std::string& name)
+{
+    DIR* const directory = opendir(resolve(name).c_str());
+    if (directory == nullptr) {
+        return false;
+    }
+    closedir(directory);
+    return true;
+}
+
 bool hostCreateDirectory(const std::string& name)
 {
-    return mkdir(resolve(name).c_str(), NEW_DIRECTORY_MODE) == 0;
+    const std::string host_name = resolve(name);
+    if (mkdir(host_name.c_str(), NEW_DIRECTORY_MODE) == 0) {
+        return true;
+    }
+    // "File exists" would not say why a folder cannot be made there.
+    struct stat status;
+    if (errno == EEXIST && stat(host_name.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+        errno = ENOTDIR;
+    }
+    return false;
 }
 
 bool hostErase(const std::string& name)

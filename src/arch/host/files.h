@@ -52,6 +52,10 @@ bool hostCommitReplacement(const HostReplacement& replacement);
 /// The names in a directory, without "." and "..".
 std::optional<std::vector<std::string>> hostListDirectory(const std::string& name);
 
+/// Whether the directory can be opened to be listed. It lists nothing, so it is cheap.
+bool hostCanListDirectory(const std::string& name);
+
+/// Fails with ENOTDIR if the name is taken by anything but a directory.
 bool hostCreateDirectory(const std::string& name);
 
 /// Removes a file or an empty directory.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -74,6 +75,20 @@ bool hostIsStartedFromDesktop()
 void hostWriteToStandardError(const std::string& text)
 {
     hostWrite(STDERR_FILENO, text.data(), text.size());
+}
+
+void hostFillClosedStandardStreams()
+{
+    const struct {
+        int handle;
+        int flags;
+    } streams[] = {{STDIN_FILENO, O_WRONLY}, {STDOUT_FILENO, O_RDONLY}, {STDERR_FILENO, O_RDONLY}};
+    for (const auto& [handle, flags] : streams) {
+        // The lower ones are open by now, so the lowest free number, which open takes, is this one.
+        if (fcntl(handle, F_GETFD) < 0) {
+            open("/dev/null", flags);
+        }
+    }
 }
 
 void hostRestoreTerminationSignals()

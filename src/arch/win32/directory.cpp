@@ -43,6 +43,7 @@ public:
 
     Ptr<DirectoryEntry> getDirectoryEntryByName(const simple_string& name) override;
     Ptr<Enumeration<Ptr<DirectoryEntry>>> getDirectoryEntries() override;
+    void checkListable() override;
     Ptr<Directory> getParentDirectory() override;
     simple_string getDirectoryName() override { return path_name; }
 
@@ -137,6 +138,13 @@ Ptr<Enumeration<Ptr<DirectoryEntry>>> WindowsDirectory::getDirectoryEntries()
         entries.push_back(getDirectoryEntryByName(fromHostResult(name)));
     }
     return new ListEnumeration<DirectoryEntry>(std::move(entries));
+}
+
+void WindowsDirectory::checkListable()
+{
+    if (!hostCanListDirectory(toHostArgument(path_name))) {
+        throwSystemError<FileOpenException>(path_name);
+    }
 }
 
 Ptr<Directory> WindowsDirectory::getParentDirectory()

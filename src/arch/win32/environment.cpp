@@ -67,6 +67,11 @@ simple_string getSystemErrorMessage()
     return fallback;
 }
 
+void reserveStandardStreams()
+{
+    hostFillClosedStandardStreams();
+}
+
 void restoreTerminationSignals()
 {
     hostRestoreTerminationSignals();

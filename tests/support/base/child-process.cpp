@@ -40,6 +40,9 @@ int execute(const std::vector<std::string>& command)
     dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), STDIN_FILENO);
     dup2(output_file, STDOUT_FILENO);
     dup2(error_file, STDERR_FILENO);
+    for (const int stream : options.closed_streams) {
+        close(stream);
+    }
     for (const auto& [name, value] : options.variables) {
         setenv(name.c_str(), value.c_str(), 1);
     }

@@ -17,6 +17,8 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 struct ChildOptions {
     std::map<std::string, std::string> variables = {};
     std::string working_directory = {};
+    /// Standard descriptors (0, 1, 2) that it starts with closed; its output on one of them is not collected.
+    std::vector<int> closed_streams = {};
 };
 
 /// Another process, without input and with its output collected. It never outlives this object, nor the test program.
