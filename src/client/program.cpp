@@ -38,7 +38,8 @@ void start(VantrelOptionParser& parser)
     parser.params[0] = getAbsolutePathName(parser.params[0]);
 }
 
-/// A file from the command line ends the program when it cannot be loaded; one from the start window leads back.
+/// A file from the command line that cannot be opened or read ends the program; a damaged one, and any file from the
+/// start window, leads back to the start window.
 /// The start window has loaded the game of a file that the user picked there.
 bool playFile(VantrelOptionParser& parser, bool picked)
 {

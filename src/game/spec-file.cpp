@@ -3,11 +3,8 @@
 #include "game/directories.h"
 #include "io/exceptions.h"
 #include "io/memory-stream.h"
-#include "tolvek/format.h"
 #include "tolvek/growable-buffer.h"
 #include "util/file-parser.h"
-#include "util/log.h"
-#include "util/translate.h"
 
 Ptr<Stream> readOptionalFile(Directory& folder, const simple_string& name)
 {
@@ -23,7 +20,7 @@ Ptr<Stream> readOptionalFile(Directory& folder, const simple_string& name)
         copy->setName(file->getName());
         return copy;
     } catch (const FileProblemException& problem) {
-        logWarning(strFormat(translate("%s: %s -- file has been ignored"), problem.getFileName(), problem.what()));
+        warnIgnoredFile(problem);
         return {};
     }
 }

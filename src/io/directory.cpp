@@ -64,7 +64,7 @@ Ptr<Stream> Directory::openOptionalFile(const simple_string& name)
         return openFileIfPresent(name);
     } catch (const FileProblemException& problem) {
         // It is there, so whoever put it there expects it to count.
-        logWarning(strFormat(translate("%s: %s -- file has been ignored"), problem.getFileName(), problem.what()));
+        warnIgnoredFile(problem);
         return {};
     }
 }
@@ -138,6 +138,11 @@ bool DirectoryEntry::loadInfo()
         updateInfo();
     }
     return info_valid;
+}
+
+void warnIgnoredFile(const FileProblemException& problem)
+{
+    logWarning(strFormat(translate("%s: %s -- file has been ignored"), problem.getFileName(), problem.what()));
 }
 
 Ptr<Directory> findWayBack(const Ptr<Directory>& dir, Ptr<Directory> previous)

@@ -4,6 +4,7 @@
 #include "io/file.h"
 
 class DirectoryEntry;
+class FileProblemException;
 
 /// What a directory entry is.
 constexpr char ft_File = '-';
@@ -114,6 +115,10 @@ private:
     std::int32_t file_size = 0;
     char file_type = 0;
 };
+
+/// The console warning for a file that is there but is passed over because it cannot be opened or read: its name,
+/// the reason, and that it has been ignored.
+void warnIgnoredFile(const FileProblemException& problem);
 
 /// The directory of the file system with this internal name. Does not check that it exists.
 Ptr<Directory> openDirectory(const simple_string& path);
