@@ -23,16 +23,64 @@ struct Wave {
     std::vector<uint8_t> bytes;
 };
 
-/// SDL's loader divides by the block size of a compressed file, reads its description without looking at how long
-/// that is, and allocates every chunk up to the sound data at the length that it claims before it finds the file
-/// shorter; of a chunk header that the file cuts short it takes the length from beyond the end. Gives null if SDL can
-/// be left to find every other fault, else the reason to refuse the file. The stream stays where it is.
+/// A compressed format that SDL decodes block by block, four bits to a sample. Each block begins with a header for
+/// each channel, which holds the first samples of that channel.
+struct BlockCoding {
+    uint16_t encoding;
+    uint32_t header_size;
+    uint32_t samples_in_header;
+};
+
+constexpr uint16_t PCM = 1;
+constexpr uint16_t MS_ADPCM = 2;
+constexpr uint16_t IMA_ADPCM = 0x11;
+
+constexpr BlockCoding BLOCK_CODINGS[] = {
+    {.encoding = MS_ADPCM, .header_size = 7, .samples_in_header = 2},
+    {.encoding = IMA_ADPCM, .header_size = 4, .samples_in_header = 1},
+};
+
+/// Whether SDL can be left to read the description of a format chunk of that length. It divides by the block size of
+/// a compressed format, takes the number of samples per block from beyond a description that is too short for it, and
+/// reserves room for as many samples as that number claims before it finds that a block cannot hold them. A block
+/// that holds what it claims keeps the room within four times the file; without channels nothing is reserved.
+bool isSafeDescription(const uint8_t* description, uint32_t length)
+{
+    constexpr uint32_t MIN_PCM_DESCRIPTION = 16;
+    constexpr size_t CHANNELS_OFFSET = 2;
+    constexpr size_t BLOCK_SIZE_OFFSET = 12;
+    constexpr size_t SAMPLES_PER_BLOCK_OFFSET = 18;
+    constexpr uint32_t MIN_COMPRESSED_DESCRIPTION = SAMPLES_PER_BLOCK_OFFSET + 2;
+
+    if (length < MIN_PCM_DESCRIPTION) {
+        return false;
+    }
+    const uint16_t encoding = getUint16LE(description, 0);
+    if (encoding == PCM) {
+        return true;
+    }
+    const uint32_t block_size = getUint16LE(description, BLOCK_SIZE_OFFSET);
+    if (length < MIN_COMPRESSED_DESCRIPTION || block_size == 0) {
+        return false;
+    }
+    const uint32_t channels = getUint16LE(description, CHANNELS_OFFSET);
+    const uint32_t samples_per_block = getUint16LE(description, SAMPLES_PER_BLOCK_OFFSET);
+    for (const BlockCoding& coding : BLOCK_CODINGS) {
+        if (coding.encoding == encoding && channels != 0) {
+            const uint32_t headers = coding.header_size * channels;
+            return block_size >= headers
+                   && samples_per_block <= (block_size - headers) * 2 / channels + coding.samples_in_header;
+        }
+    }
+    return true;
+}
+
+/// SDL's loader allocates every chunk up to the sound data at the length that it claims before it finds the file
+/// shorter; of a chunk header that the file cuts short it takes the length from beyond the end. It believes the first
+/// format description too (isSafeDescription). Gives null if SDL can be left to find every other fault, else the
+/// reason to refuse the file. The stream stays where it is.
 const char* findUnsafeChunk(Stream& stream)
 {
-    constexpr uint16_t PCM = 1;
-    constexpr uint32_t MIN_PCM_DESCRIPTION = 16;
-    constexpr uint32_t MIN_COMPRESSED_DESCRIPTION = 20;
-    constexpr size_t BLOCK_SIZE_OFFSET = 12;
     constexpr size_t CHUNK_HEADER_SIZE = 8;
 
     const int32_t start = stream.getPos();
@@ -58,9 +106,7 @@ const char* findUnsafeChunk(Stream& stream)
         }
         if (hasTag(pos, "fmt ") && !seen_description) {
             seen_description = true;
-            if (length < MIN_PCM_DESCRIPTION
-                || (getUint16LE(bytes, body) != PCM
-                    && (length < MIN_COMPRESSED_DESCRIPTION || getUint16LE(bytes, body + BLOCK_SIZE_OFFSET) == 0))) {
+            if (!isSafeDescription(bytes + body, length)) {
                 return translate("invalid format description");
             }
         }

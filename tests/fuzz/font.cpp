@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         font.load(*makeInputStream({data + 1, size - 1}), data[0]);
     } catch (const FileProblemException&) {
-        // The glyphs read until then stay, and are used.
+        // The glyphs read until then stay in the font, but the program drops a font that fails to load.
+        return 0;
     }
     GfxContext ctx(*getDrawingCanvas());
     ctx.color = 1;

@@ -7,7 +7,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const FuzzGameFolder folder;
-    folder.loadWith("hconfig.hst", {data, size});
+    if (!folder.loadWith("hconfig.hst", {data, size})) {
+        return 0;
+    }
     surveyShipList();
     simulateDemoSetup();
     return 0;

@@ -16,7 +16,9 @@ constexpr std::array FILE_NAMES{"dconfig.src", "shiplist.txt", "vusk.src"};
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const FuzzGameFolder folder;
-    folder.loadChosen(FILE_NAMES, {data, size});
+    if (!folder.loadChosen(FILE_NAMES, {data, size})) {
+        return 0;
+    }
     surveyShipList();
     simulateDemoSetup();
     return 0;

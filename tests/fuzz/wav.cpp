@@ -34,6 +34,13 @@ void openOutput(size_t index)
 
 } // namespace
 
+// SDL frees nothing when its decoder refuses the data of a compressed file whose format holds (docs/quirks.md). That
+// leak is not ours, and the fuzzer is not to stop at it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:SDL_LoadWAV_RW\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0) {

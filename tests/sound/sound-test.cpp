@@ -12,7 +12,10 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -377,6 +380,71 @@ TEST_F(Sound, DamagedWavesAreRefused)
         const std::string problem = problemOf(whole.substr(0, length));
         EXPECT_TRUE(problem.starts_with("x.wav: Unable to load sample: ")) << length << ": " << problem;
     }
+}
+
+TEST_F(Sound, ACompressedBlockMustHoldTheSamplesThatItClaims)
+{
+    openTestSound({.stereo = false});
+    const auto outcomeOf = [](const BlockFormat& format) {
+        try {
+            return "length " + std::to_string(loadSample(makeBlockWave(format)).getLength());
+        } catch (const FileFormatException& problem) {
+            return std::string(describeException(problem).c_str());
+        }
+    };
+    constexpr int MS = BlockFormat::MS_ADPCM, IMA = BlockFormat::IMA_ADPCM;
+    const std::string refused = "x.wav: Unable to load sample: invalid format description";
+    const struct {
+        BlockFormat format;
+        std::string outcome;
+    } cases[] = {
+        {{.encoding = MS, .samples_per_block = 500}, "length 1000"},
+        {{.encoding = MS, .samples_per_block = 501}, refused},
+        {{.encoding = MS, .samples_per_block = 65535}, refused},
+        {{.encoding = MS, .channels = 2, .block_size = 512, .samples_per_block = 500}, "length 1000"},
+        {{.encoding = MS, .channels = 2, .block_size = 512, .samples_per_block = 501}, refused},
+        {{.encoding = MS, .block_size = 7, .samples_per_block = 2}, "length 4"},
+        {{.encoding = MS, .block_size = 6, .samples_per_block = 2}, refused},
+        {{.encoding = MS, .channels = 2, .block_size = 13, .samples_per_block = 2}, refused},
+        {{.encoding = IMA, .samples_per_block = 505}, "length 1010"},
+        {{.encoding = IMA, .samples_per_block = 506}, refused},
+        {{.encoding = IMA, .channels = 2, .block_size = 512, .samples_per_block = 505}, "length 1010"},
+        {{.encoding = IMA, .channels = 2, .block_size = 512, .samples_per_block = 506}, refused},
+        {{.encoding = IMA, .block_size = 4, .samples_per_block = 1}, "length 2"},
+        {{.encoding = IMA, .block_size = 3, .samples_per_block = 1}, refused},
+        {{.encoding = IMA, .samples_per_block = 505, .description_size = 19}, refused},
+        // Without channels nothing is reserved, and the conversion refuses the sample.
+        {{.encoding = IMA, .channels = 0, .samples_per_block = 65535},
+         "x.wav: Unable to convert sample: unsupported number of channels"},
+    };
+    for (const auto& c : cases) {
+        const BlockFormat& f = c.format;
+        EXPECT_EQ(outcomeOf(f), c.outcome) << f.encoding << ", " << f.channels << " channels, blocks of "
+                                           << f.block_size << " for " << f.samples_per_block;
+    }
+}
+
+TEST_F(Sound, ACompressedWaveReservesNoMoreThanAFewTimesItsSize)
+{
+    // SDL would reserve 4 GB for this file of 79 bytes, two bytes for each sample that it claims of each channel.
+    const std::string greedy =
+        makeBlockWave({.channels = 65535, .block_size = 1, .samples_per_block = 65535, .blocks = 1});
+    const std::string fair = makeBlockWave({.block_size = 7, .samples_per_block = 2, .blocks = 29000});
+    const auto loadWithLittleRoom = [&] {
+        // A quarter of a gigabyte more than the process has now.
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line) && !line.starts_with("VmSize:")) {
+        }
+        const rlim_t limit = std::stoull(line.substr(line.find(':') + 1)) * 1024 + (rlim_t{256} << 20);
+        const rlimit room = {limit, limit};
+        setrlimit(RLIMIT_AS, &room);
+        const bool as_expected = loadSample(fair).getLength() == 2 * 29000
+                                 && fileProblemOf<FileFormatException>([&] { loadSample(greedy); })
+                                        == "x.wav: Unable to load sample: invalid format description";
+        _exit(as_expected ? 0 : 1);
+    };
+    EXPECT_EXIT(loadWithLittleRoom(), testing::ExitedWithCode(0), "");
 }
 
 TEST(SoundThread, PlaysAndShutsDownAgainAndAgain)

@@ -32,7 +32,8 @@ public:
     FuzzGameFolder();
 
     /// Writes one file of the game, then loads the game: the file is read as the program reads it at the start.
-    /// Gives whether the load went through; a file that is refused only leaves the game loaded in part.
+    /// Gives whether the load went through. A file that is refused leaves the game loaded in part, and the program
+    /// refuses such a game: a target that is told false goes no further.
     bool loadWith(const char* file_name, FuzzInput content) const;
 
     /// Like loadWith, for a target that reads several files: the input's first byte chooses the name from the list,

@@ -47,9 +47,11 @@ void simulateDemoSetup()
     }();
     GSimState setup;
     try {
+        // A ship list that lacks what the set-up names gets it repaired, as in the program.
         loadSimulation(setup, *makeInputStream(file));
     } catch (const FileProblemException&) {
-        // The ship list may lack what the set-up names; the repaired part still fights.
+        // The program does not fight a set-up that it cannot load.
+        return;
     }
     simulateInEveryMode(setup, 1);
 }
