@@ -10,8 +10,7 @@
 #include "tolvek/ptr.h"
 #include "ui/fonts.h"
 #include "util/module-hook.h"
-#include "util/startup-hooks.h"
-#include "vusk/config.h"
+#include "vusk/program-hooks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +22,9 @@ namespace {
 
 const GameHookTables& getTables()
 {
-    static const GameHookTables tables(startup_hooks, vusk_config_hooks);
-    static const bool started = (tables.raise(hook_Start), true);
+    static const bool started = (getProgramHooks().raise(hook_Start), true);
     (void)started;
-    return tables;
+    return getProgramHooks();
 }
 
 [[noreturn]] void fail(const std::string& what)
