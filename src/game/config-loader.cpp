@@ -61,7 +61,7 @@ void loadHostConfig()
     resetHostConfig();
     if (const Ptr<Stream> text = readOptionalFile(*spec_directory, "dconfig.src")) {
         loadHostConfigText(text, readOptionalFile(*spec_directory, "shiplist.txt"), src_Host);
-    } else if (const Ptr<Stream> packed = readOptionalFile(*spec_directory, "hconfig.hst")) {
+    } else if (const Ptr<Stream> packed = readOptionalFile(*spec_directory, "hconfig.hst", MAX_PACKED_SIZE)) {
         loadHostConfigBinary(*packed, src_Host);
     } else {
         logWarning(translate("No host configuration file found -- using defaults"));

@@ -337,6 +337,21 @@ TEST_F(ProgramTest, SettingsSurviveARestart)
     EXPECT_NE(readSettings().find("Sound.Headphone = Yes"), std::string::npos) << readSettings();
 }
 
+TEST_F(ProgramTest, SettingsThatFailOnReadingLeaveTheSessionGoing)
+{
+    // Reading this link fails at once, as a failing disk does. The console names it; the start window must come and
+    // go as usual, through a game's load and the save at the end, and the settings must not be written over it.
+    const std::string settings = home.hostName(".config/Orvex2/orvex2.ini");
+    home.makeFolder(".config/Orvex2");
+    std::filesystem::create_symlink("/proc/self/mem", settings);
+
+    const auto program = start();
+    pressAndWait("Down");
+    display->pressKey("Escape");
+    EXPECT_EQ(program->wait(), 0);
+    EXPECT_EQ(std::filesystem::read_symlink(settings), "/proc/self/mem");
+}
+
 TEST_F(ProgramTest, TakesAScreenshot)
 {
     const auto program = start();

@@ -4,6 +4,8 @@
 #include "game/host-version.h"
 #include "io/exceptions.h"
 #include "support/base/console-capture.h"
+#include "support/base/failing-files.h"
+#include "support/base/file-problem.h"
 #include "support/base/temp-dir.h"
 #include "util/string-utils.h"
 
@@ -289,6 +291,19 @@ TEST_F(HostConfig, AnOversizedPackedFileIsRefused)
         EXPECT_TRUE(strUCase(problem.getFileName()).ends_with("/HCONFIG.HST"));
     }
     EXPECT_EQ(config.RecycleRate(1), 75);
+    EXPECT_EQ(host_version.kind, hk_None);
+}
+
+TEST_F(HostConfig, AnOversizedPackedFileIsRefusedUnread)
+{
+    // Every read of this file fails, so only a refusal by its size, before any reading, names it as too large.
+    folder.write("game/HCONFIG.HST", makePackedFile(5000));
+    setGameDirectories(folder.internalName("game"), folder.internalName("specs"));
+    spec_directory = new FailingDirectory(folder.directory("game"), "hconfig.hst", 0);
+
+    EXPECT_EQ(fileProblemOf([] { callHookTable(hook_LoadConfig, host_config_hooks); }),
+              folder.hostName("game/hconfig.hst") + ": File has invalid size");
+    EXPECT_EQ(capture.getLines(lvl_Warning), ConsoleCapture::Lines{});
     EXPECT_EQ(host_version.kind, hk_None);
 }
 
