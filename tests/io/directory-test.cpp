@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -162,6 +163,11 @@ TEST_F(DirectoryTest, CreatesAndErases)
     EXPECT_EQ(fileProblemOf<FileIOException>([&] { entry("TAKEN")->createAsDirectory(); }),
               dir.hostName("TAKEN") + ": Not a directory");
     directory->erase("taken");
+    // A link to nothing is there all the same; what it is cannot be told.
+    std::filesystem::create_symlink(dir.hostName("nowhere"), dir.hostName("dangling"));
+    EXPECT_EQ(fileProblemOf<FileIOException>([&] { entry("dangling")->createAsDirectory(); }),
+              dir.hostName("dangling") + ": File exists");
+    directory->erase("dangling");
 
     folder->openDirectory()->openFile("F", om_Create);
     EXPECT_EQ(dir.list("New"), Names{"F"});

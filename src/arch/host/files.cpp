@@ -257,11 +257,12 @@ bool hostCreateDirectory(const std::string& name)
     if (mkdir(host_name.c_str(), NEW_DIRECTORY_MODE) == 0) {
         return true;
     }
-    // "File exists" would not say why a folder cannot be made there.
+    // "File exists" would not say why a folder cannot be made there. A failed look must not put its own reason
+    // in place of the real one.
+    const int error = errno;
     struct stat status;
-    if (errno == EEXIST && stat(host_name.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
-        errno = ENOTDIR;
-    }
+    const bool is_other = error == EEXIST && stat(host_name.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+    errno = is_other ? ENOTDIR : error;
     return false;
 }
 
