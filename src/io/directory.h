@@ -23,7 +23,8 @@ public:
     /// All entries but "." and "..", in no particular order. Throws FileOpenException if they cannot be listed.
     virtual Ptr<Enumeration<Ptr<DirectoryEntry>>> getDirectoryEntries() = 0;
 
-    /// Throws FileOpenException if the entries cannot be listed, without listing them. By default it lists them.
+    /// Throws FileOpenException if the folder cannot be opened for listing, without listing it; a read error within the
+    /// list shows only when it is listed. By default it lists the entries.
     virtual void checkListable();
 
     /// Null if there is none.
