@@ -337,6 +337,23 @@ TEST_F(ProgramTest, SettingsSurviveARestart)
     EXPECT_NE(readSettings().find("Sound.Headphone = Yes"), std::string::npos) << readSettings();
 }
 
+TEST_F(ProgramTest, SettingsThatCannotBeSavedAtTheEndAreShownAndFail)
+{
+    // The console goes with the last window: the end is the last chance to say that this session's settings are lost.
+    home.write(".config/Orvex2", "a file in the way");
+    const std::string message =
+        "Unable to create configuration file \"" + home.hostName(".config/Orvex2/orvex2.ini") + "\"\n";
+    const std::vector<std::string> ways[] = {{}, {"-sim", parent.hostName("game")}};
+    for (const auto& way : ways) {
+        const auto program = start(way);
+        display->pressKey("Escape");
+        display->waitForWindow("^Output$");
+        display->pressKey("Return");
+        EXPECT_EQ(program->wait(), 1) << way.size();
+        EXPECT_NE(program->standardError().find(message), std::string::npos) << program->standardError();
+    }
+}
+
 TEST_F(ProgramTest, TakesAScreenshot)
 {
     const auto program = start();
