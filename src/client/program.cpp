@@ -103,6 +103,11 @@ int runVantrel(char** argv)
         start(parser);
         runModes(parser);
         raiseHooks(hook_End);
+        // Every way out saves the settings last. Its console line would go unseen with the window.
+        if (hasFailedToSavePreferences()) {
+            showConsoleWindow();
+            status = EXIT_FAILURE;
+        }
     } catch (const std::exception& problem) {
         reportFailure(problem);
         status = EXIT_FAILURE;

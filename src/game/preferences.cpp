@@ -24,6 +24,7 @@ constexpr char DEFAULT_EXPORT_FIELDS[] = "Id@5,Name@20";
 constinit const ValueEnumParser sim_mode_parser("Host,Dravn2,Dravn3,Dravn4,Vusk,NuHost");
 
 PreferencesLocation preferences_location = loc_SettingsFolder;
+bool has_failed_to_save = false;
 
 Ptr<DirectoryEntry> getEntry(const simple_string& path)
 {
@@ -140,6 +141,7 @@ void saveUserPreferences()
 {
     const simple_string name = getPreferencesFileName(preferences_location);
     simple_string text;
+    has_failed_to_save = true;
     if (!makeUpdatedText(name, text)) {
         return;
     }
@@ -149,11 +151,17 @@ void saveUserPreferences()
     // A full disk or a failing drive must not end the program; the old file stays whole.
     try {
         saveFile(name, [&text](Stream& file) { file.fullWrite(text.data(), text.size()); });
+        has_failed_to_save = false;
     } catch (const FileOpenException&) {
         logError(strFormat(translate("Unable to create configuration file \"%s\""), toHostName(name)));
     } catch (const FileProblemException& problem) {
         logError(describeException(problem));
     }
+}
+
+bool hasFailedToSavePreferences()
+{
+    return has_failed_to_save;
 }
 
 void ensureDirectory(const simple_string& path)

@@ -56,6 +56,9 @@ void loadUserPreferences();
 /// written is a console error and stays as it is; nothing throws.
 void saveUserPreferences();
 
+/// Whether the last saveUserPreferences left the file as it was, after its console error.
+bool hasFailedToSavePreferences();
+
 /// Creates the folder and its missing parents. A failure is a console error.
 void ensureDirectory(const simple_string& path);
 

@@ -339,8 +339,8 @@ TEST_F(ProgramTest, SettingsSurviveARestart)
 
 TEST_F(ProgramTest, SettingsThatFailOnReadingLeaveTheSessionGoing)
 {
-    // Reading this link fails at once, as a failing disk does. The console names it; the start window must come and
-    // go as usual, through a game's load and the save at the end, and the settings must not be written over it.
+    // Reading this link fails at once, as a failing disk does. The start window must come and go as usual, through a
+    // game's load, and the settings must not be written over it; at the end the user learns that they are not saved.
     const std::string settings = home.hostName(".config/Orvex2/orvex2.ini");
     home.makeFolder(".config/Orvex2");
     std::filesystem::create_symlink("/proc/self/mem", settings);
@@ -348,8 +348,29 @@ TEST_F(ProgramTest, SettingsThatFailOnReadingLeaveTheSessionGoing)
     const auto program = start();
     pressAndWait("Down");
     display->pressKey("Escape");
-    EXPECT_EQ(program->wait(), 0);
+    display->waitForWindow("^Output$");
+    display->pressKey("Return");
+    EXPECT_EQ(program->wait(), 1);
+    EXPECT_NE(program->standardError().find(settings + ": Input/output error\n"), std::string::npos)
+        << program->standardError();
     EXPECT_EQ(std::filesystem::read_symlink(settings), "/proc/self/mem");
+}
+
+TEST_F(ProgramTest, SettingsThatCannotBeSavedAtTheEndAreShownAndFail)
+{
+    // The console goes with the last window: the end is the last chance to say that this session's settings are lost.
+    home.write(".config/Orvex2", "a file in the way");
+    const std::string message =
+        "Unable to create configuration file \"" + home.hostName(".config/Orvex2/orvex2.ini") + "\"\n";
+    const std::vector<std::string> ways[] = {{}, {"-sim", parent.hostName("game")}};
+    for (const auto& way : ways) {
+        const auto program = start(way);
+        display->pressKey("Escape");
+        display->waitForWindow("^Output$");
+        display->pressKey("Return");
+        EXPECT_EQ(program->wait(), 1) << way.size();
+        EXPECT_NE(program->standardError().find(message), std::string::npos) << program->standardError();
+    }
 }
 
 TEST_F(ProgramTest, TakesAScreenshot)

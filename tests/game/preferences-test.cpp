@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -217,4 +218,25 @@ TEST_F(Preferences, AWriteThatFailsIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(child.standardOutput(), folder.hostName(OWN_FILE) + ": File too large\n");
     EXPECT_EQ(folder.read(OWN_FILE), "# precious\n");
     EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"});
+}
+
+TEST_F(Preferences, AFailedSaveIsKnownUntilOneSucceeds)
+{
+    // An old file that cannot be read, and a file in the way of the folder.
+    const auto link_to_failing_file = [&] {
+        folder.makeFolder("home/settings/Orvex2");
+        std::filesystem::create_symlink("/proc/self/mem", folder.hostName(OWN_FILE));
+    };
+    const auto file_in_the_way = [&] { folder.write("home/settings/Orvex2", "a file in the way"); };
+    for (const auto& spoil : {std::function<void()>(link_to_failing_file), std::function<void()>(file_in_the_way)}) {
+        std::filesystem::remove_all(folder.hostName("home/settings"));
+        spoil();
+        load();
+        save();
+        EXPECT_TRUE(hasFailedToSavePreferences()) << capture.getText();
+
+        std::filesystem::remove_all(folder.hostName("home/settings"));
+        save();
+        EXPECT_FALSE(hasFailedToSavePreferences()) << capture.getText();
+    }
 }
