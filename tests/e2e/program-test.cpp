@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <utility>
 
@@ -362,13 +363,21 @@ TEST_F(ProgramTest, SettingsThatCannotBeSavedAtTheEndAreShownAndFail)
     home.write(".config/Orvex2", "a file in the way");
     const std::string message =
         "Unable to create configuration file \"" + home.hostName(".config/Orvex2/orvex2.ini") + "\"\n";
-    const std::vector<std::string> ways[] = {{}, {"-sim", parent.hostName("game")}};
+    const auto press_escape = [&] { display->pressKey("Escape"); };
+    const struct {
+        std::vector<std::string> arguments;
+        std::function<void()> leave;
+    } ways[] = {
+        {{}, press_escape},
+        {{"-sim", parent.hostName("game")}, press_escape},
+        {{"game/VCR7.DAT"}, [&] { display->requestClose(window); }},
+    };
     for (const auto& way : ways) {
-        const auto program = start(way);
-        display->pressKey("Escape");
+        const auto program = start(way.arguments);
+        way.leave();
         display->waitForWindow("^Output$");
         display->pressKey("Return");
-        EXPECT_EQ(program->wait(), 1) << way.size();
+        EXPECT_EQ(program->wait(), 1) << way.arguments.size();
         EXPECT_NE(program->standardError().find(message), std::string::npos) << program->standardError();
     }
 }
