@@ -15,23 +15,20 @@ simple_string getReadErrorMessage()
 }
 
 FailingStream::FailingStream(const simple_string& name, const std::string& content, std::size_t fail_at)
-    : name(name), content(content), fail_at(fail_at)
-{}
+    : MemoryStream(simple_string(content.data(), content.size())), fail_at(fail_at)
+{
+    setName(name);
+}
 
 std::size_t FailingStream::read(void* buffer, std::size_t size)
 {
-    const std::size_t available = pos < content.size() ? content.size() - pos : 0;
-    const std::size_t count = std::min(size, available);
-    if (count == 0) {
-        return 0;
-    }
+    const auto pos = static_cast<std::size_t>(getPos());
+    const std::size_t count = std::min(size, static_cast<std::size_t>(getSize()) - pos);
     // The file layer retries a short transfer, so a read that covers the bad byte fails as a whole.
-    if (pos + count > fail_at) {
+    if (count > 0 && pos + count > fail_at) {
         throw FileIOException(*this, getReadErrorMessage());
     }
-    std::memcpy(buffer, content.data() + pos, count);
-    pos += count;
-    return count;
+    return MemoryStream::read(buffer, size);
 }
 
 std::size_t FailingStream::write(const void*, std::size_t)
@@ -42,29 +39,6 @@ std::size_t FailingStream::write(const void*, std::size_t)
 int FailingStream::getCapabilities()
 {
     return cap_Read | cap_Seek;
-}
-
-void FailingStream::setPos(std::int32_t position)
-{
-    if (position < 0) {
-        throw FileIOException(*this, std::strerror(EINVAL));
-    }
-    pos = static_cast<std::size_t>(position);
-}
-
-std::int32_t FailingStream::getPos()
-{
-    return static_cast<std::int32_t>(pos);
-}
-
-std::int32_t FailingStream::getSize()
-{
-    return static_cast<std::int32_t>(content.size());
-}
-
-simple_string FailingStream::getName()
-{
-    return name;
 }
 
 /// The failing file's entry: its information is the real one's, and it opens as a FailingStream.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/directory.h"
+#include "io/memory-stream.h"
 
 #include <cstdint>
 #include <string>
@@ -13,23 +14,16 @@ simple_string getReadErrorMessage();
 
 /// A stream over a copy of `content` in which every read that would reach byte `fail_at` fails, as a file's does; the
 /// bytes before it read normally. It seeks, and reports its true size. Writing is refused.
-class FailingStream : public Stream {
+class FailingStream : public MemoryStream {
 public:
     FailingStream(const simple_string& name, const std::string& content, std::size_t fail_at);
 
     std::size_t read(void* buffer, std::size_t size) override;
     std::size_t write(const void* buffer, std::size_t size) override;
     int getCapabilities() override;
-    void setPos(std::int32_t position) override;
-    std::int32_t getPos() override;
-    std::int32_t getSize() override;
-    simple_string getName() override;
 
 private:
-    simple_string name;
-    std::string content;
     std::size_t fail_at;
-    std::size_t pos = 0;
 };
 
 /// A real folder in which one file, found whatever its letter case, opens as a FailingStream over its real bytes.
