@@ -11,6 +11,8 @@
 #include "support/base/temp-dir.h"
 #include "support/screens/screen-test.h"
 #include "ui/event.h"
+#include "util/struct-layout.h"
+#include "vusk/record.h"
 
 #include <filesystem>
 #include <string>
@@ -18,13 +20,16 @@
 
 namespace {
 
+constexpr size_t FLEET_HEADER_SIZE = PACKED_SIZE<VuskFileHeader>;
+constexpr size_t BATTLE_COUNT_OFFSET = 14;
+
 /// The first bytes of a fleet-combat recording with that many battles.
 std::vector<uint8_t> makeFleetHeader(int16_t battles)
 {
     std::vector<uint8_t> bytes = {'V', 'U', 'S', 'K', 'V', 'C', 'R', 0x1A};
-    bytes.resize(38, 0);
-    bytes[14] = static_cast<uint8_t>(battles);
-    bytes[15] = static_cast<uint8_t>(battles >> 8);
+    bytes.resize(FLEET_HEADER_SIZE, 0);
+    bytes[BATTLE_COUNT_OFFSET] = static_cast<uint8_t>(battles);
+    bytes[BATTLE_COUNT_OFFSET + 1] = static_cast<uint8_t>(battles >> 8);
     return bytes;
 }
 
@@ -274,8 +279,12 @@ TEST_F(StartWindowTest, AFightCountThatCannotBeReadCountsAsNone)
         int player;
         const char* info;
     } cases[] = {
-        {"vcr3.dat", 0, 3, ""},           {"vcr3.dat", 1, 3, ""},          {"vcr3.dat", 99, 3, "4 fights"},
-        {"vusk5.dat", 0, 5, "1 fight"},   {"vusk5.dat", 14, 5, "1 fight"}, {"vusk5.dat", 37, 5, "1 fight"},
+        {"vcr3.dat", 0, 3, ""},
+        {"vcr3.dat", 1, 3, ""},
+        {"vcr3.dat", 99, 3, "4 fights"},
+        {"vusk5.dat", 0, 5, "1 fight"},
+        {"vusk5.dat", BATTLE_COUNT_OFFSET, 5, "1 fight"},
+        {"vusk5.dat", FLEET_HEADER_SIZE - 1, 5, "1 fight"},
         {"vusk5.dat", 99, 5, "3 fights"},
     };
     for (const auto& c : cases) {
@@ -287,7 +296,7 @@ TEST_F(StartWindowTest, AFightCountThatCannotBeReadCountsAsNone)
         EXPECT_EQ(folder->getOpenCount(), 1) << where;
         EXPECT_EQ(players.getInfo(c.player), c.info) << where;
         EXPECT_EQ(players.getInfo(7), "5 fights") << where;
-        const bool fails = c.fail_at < 38;
+        const bool fails = c.fail_at < FLEET_HEADER_SIZE;
         EXPECT_EQ(capture.contains(root.hostName("game/") + c.file + ": Input/output error"), fails)
             << where << capture.getText();
     }
