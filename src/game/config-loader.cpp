@@ -4,7 +4,6 @@
 #include "game/config.h"
 #include "game/directories.h"
 #include "game/host-version.h"
-#include "game/spec-file.h"
 #include "io/exceptions.h"
 #include "tolvek/format.h"
 #include "util/charset.h"
@@ -59,9 +58,9 @@ void resetHostConfig()
 void loadHostConfig()
 {
     resetHostConfig();
-    if (const Ptr<Stream> text = readOptionalFile(*spec_directory, "dconfig.src")) {
-        loadHostConfigText(text, readOptionalFile(*spec_directory, "shiplist.txt"), src_Host);
-    } else if (const Ptr<Stream> packed = readOptionalFile(*spec_directory, "hconfig.hst", MAX_PACKED_SIZE)) {
+    if (const Ptr<Stream> text = spec_directory->openOptionalFile("dconfig.src")) {
+        loadHostConfigText(text, spec_directory->openOptionalFile("shiplist.txt"), src_Host);
+    } else if (const Ptr<Stream> packed = spec_directory->openOptionalFile("hconfig.hst")) {
         loadHostConfigBinary(*packed, src_Host);
     } else {
         logWarning(translate("No host configuration file found -- using defaults"));

@@ -3,7 +3,6 @@
 #include "game/directories.h"
 #include "game/host-version.h"
 #include "game/race-names.h"
-#include "game/spec-file.h"
 #include "io/exceptions.h"
 #include "tolvek/format.h"
 #include "tolvek/growable-buffer.h"
@@ -191,13 +190,13 @@ void loadFriendlyCodeFiles()
 {
     friendly_codes.clear();
     for (const char* name : {"fcodes.zv", "fcodes.usr"}) {
-        if (const Ptr<Stream> file = readOptionalFile(*spec_directory, name)) {
+        if (const Ptr<Stream> file = spec_directory->openOptionalFile(name)) {
             loadFriendlyCodes(friendly_codes, *file);
         }
     }
 
     clearExtraFriendlyCodes();
-    if (const Ptr<Stream> file = readOptionalFile(*spec_directory, "xtrfcode.txt")) {
+    if (const Ptr<Stream> file = spec_directory->openOptionalFile("xtrfcode.txt")) {
         loadExtraFriendlyCodes(*file);
     }
 }

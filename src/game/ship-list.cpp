@@ -6,7 +6,6 @@
 #include "game/hull-function-definitions.h"
 #include "game/racial-abilities.h"
 #include "game/short-names.h"
-#include "game/spec-file.h"
 #include "io/exceptions.h"
 #include "tolvek/assert.h"
 #include "util/translate.h"
@@ -90,9 +89,9 @@ void loadHullFunctions()
 {
     hullfunc_definitions.load();
     hullfunc_definitions.applyDefaultAssignments(hull_spec);
-    if (const Ptr<Stream> combined = readOptionalFile(*spec_directory, "shiplist.txt")) {
+    if (const Ptr<Stream> combined = spec_directory->openOptionalFile("shiplist.txt")) {
         loadHullfuncAssignments(*combined, false);
-    } else if (const Ptr<Stream> separate = readOptionalFile(*spec_directory, "hullfunc.txt")) {
+    } else if (const Ptr<Stream> separate = spec_directory->openOptionalFile("hullfunc.txt")) {
         loadHullfuncAssignments(*separate, true);
     }
     extractRacialAbilities();

@@ -1,7 +1,6 @@
 #include "game/teams.h"
 
 #include "game/directories.h"
-#include "game/spec-file.h"
 #include "io/exceptions.h"
 #include "tolvek/format.h"
 #include "util/charset.h"
@@ -243,7 +242,7 @@ void saveTeams(Stream& stream)
 void loadTeamFile()
 {
     resetTeams();
-    if (const Ptr<Stream> file = readOptionalFile(*game_directory, getTeamFileName())) {
+    if (const Ptr<Stream> file = game_directory->openOptionalFile(getTeamFileName())) {
         loadTeams(*file);
     }
 }

@@ -49,7 +49,8 @@ public:
     Ptr<Stream> openFileIfPresent(const simple_string& name);
 
     /// Like openFileIfPresent, but a file that cannot be opened gives null too, and a console warning with its name
-    /// and the reason.
+    /// and the reason: it is there, and the user would not learn otherwise why it does not count. Once it is open, a
+    /// read error is the reader's, and ends what it reads.
     Ptr<Stream> openOptionalFile(const simple_string& name);
 
     /// Creates or replaces a file, all or nothing; see ::saveFile.

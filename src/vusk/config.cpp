@@ -1,7 +1,6 @@
 #include "vusk/config.h"
 
 #include "game/directories.h"
-#include "game/spec-file.h"
 #include "io/file.h"
 #include "io/stream.h"
 #include "tolvek/format.h"
@@ -108,9 +107,9 @@ void setVuskConfigDefaults()
 void loadVuskConfig()
 {
     setVuskConfigDefaults();
-    if (const Ptr<Stream> host_file = readOptionalFile(*spec_directory, "dconfig.src")) {
+    if (const Ptr<Stream> host_file = spec_directory->openOptionalFile("dconfig.src")) {
         loadVuskConfigFile(*host_file, false);
-    } else if (const Ptr<Stream> own_file = readOptionalFile(*spec_directory, "vusk.src")) {
+    } else if (const Ptr<Stream> own_file = spec_directory->openOptionalFile("vusk.src")) {
         loadVuskConfigFile(*own_file, true);
     }
 }

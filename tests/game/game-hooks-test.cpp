@@ -65,7 +65,7 @@ TEST(GameHooks, OtherTablesRunAroundOursUnlessALoadFails)
     EXPECT_EQ(hulls_seen, std::vector{12});
 }
 
-TEST(GameHooks, EveryOptionalFileThatCannotBeReadIsNamed)
+TEST(GameHooks, EveryOptionalFileThatCannotBeOpenedIsNamedAndPassedOver)
 {
     const ScopedGame game;
     const char* const names[] = {"dconfig.src",  "hconfig.hst", "shiplist.txt", "hullfunc.txt",

@@ -17,22 +17,18 @@
 #include <functional>
 
 // Every reader of a game's files, over a file that fails as a failing disk does: from its first byte, inside its
-// header, in its middle and at its last byte.
+// header, in its middle and at its last byte. Whether the file is required or optional, the reader ends with the
+// stream's error, which names the file; only a file that cannot be opened at all is passed over.
 
 namespace {
 
-/// A reader ends in one of these when its file fails.
-enum Outcome {
-    out_Thrown,       ///< The exception names the file, and the caller reports it.
-    out_Ignored,      ///< A warning names the file, and the load goes on without it.
-    out_IgnoredTwice, ///< The same, by both of the two readers that share the file.
-};
+/// The largest block in which a game's file is read; the text files take less at a time.
+constexpr std::size_t READ_BLOCK_SIZE = 4096;
 
 struct Reader {
     const char* name;
     const char* file;
     std::size_t header;
-    Outcome outcome;
     std::function<void(const TempDir&)> prepare;
     std::function<void()> read;
 };
@@ -60,23 +56,21 @@ std::string makeTeamFile()
     return {content.data(), content.size()};
 }
 
+/// The text and then lines that begin with `prefix`, a comment where the file has them, so that the file spans three
+/// read blocks and its middle lies in the second: a reader that stopped after its first block would not get there.
+std::string padToThreeBlocks(std::string text, const std::string& prefix)
+{
+    while (text.size() < 5 * READ_BLOCK_SIZE / 2) {
+        text += prefix + " This line only takes room.\n";
+    }
+    return text;
+}
+
 /// A packed host configuration in place of the text one.
 void usePackedConfig(const TempDir& folder)
 {
     folder.remove("dconfig.src");
     folder.write("hconfig.hst", std::string(340, '\1'));
-}
-
-/// The warnings that name the file.
-ConsoleCapture::Lines getWarningsAbout(const ConsoleCapture& console, const std::string& file)
-{
-    ConsoleCapture::Lines lines;
-    for (const std::string& line : console.getLines(lvl_Warning)) {
-        if (line.find(file) != std::string::npos) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
 }
 
 } // namespace
@@ -89,50 +83,56 @@ TEST(FailingDisk, EveryReaderNamesTheFileAndWritesNothing)
     const std::string team_file = makeTeamFile();
 
     const Reader readers[] = {
-        {"classic recording", "vcr1.dat", 10, out_Thrown, nothing,
+        {"classic recording", "vcr1.dat", 10, nothing,
          [] { openVcrDatabase(*game_directory->openFile("vcr1.dat", om_Read)); }},
-        {"fleet recording", "vusk1.dat", 20, out_Thrown, nothing,
+        {"fleet recording", "vusk1.dat", 20, nothing,
          [] { openVcrDatabase(*game_directory->openFile("vusk1.dat", om_Read)); }},
-        {"set-up", "setup01.zvb", 7, out_Thrown, nothing,
+        {"set-up", "setup01.zvb", 7, nothing,
          [] {
              GSimState state;
              loadSimulation(state, *game_directory->openFile("setup01.zvb", om_Read));
          }},
-        {"beams", "beamspec.dat", 20, out_Thrown, nothing, load},
-        {"torpedoes", "torpspec.dat", 20, out_Thrown, nothing, load},
-        {"engines", "engspec.dat", 20, out_Thrown, nothing, load},
-        {"hulls", "hullspec.dat", 20, out_Thrown, nothing, load},
-        {"hull slots", "truehull.dat", 20, out_Thrown, nothing, load},
-        {"race names", "race.nm", 20, out_Thrown, nothing, load},
-        {"text host configuration", "dconfig.src", 10, out_IgnoredTwice, nothing, load},
-        {"ship list's host configuration", "shiplist.txt", 4, out_IgnoredTwice,
+        {"beams", "beamspec.dat", 20, nothing, load},
+        {"torpedoes", "torpspec.dat", 20, nothing, load},
+        {"engines", "engspec.dat", 20, nothing, load},
+        {"hulls", "hullspec.dat", 20, nothing, load},
+        {"hull slots", "truehull.dat", 20, nothing, load},
+        {"race names", "race.nm", 20, nothing, load},
+        {"text host configuration", "dconfig.src", 10,
+         [](const TempDir& folder) { folder.write("dconfig.src", padToThreeBlocks(folder.read("dconfig.src"), "#")); },
+         load},
+        {"ship list's host configuration", "shiplist.txt", 4,
          [](const TempDir& folder) {
              folder.write("shiplist.txt", "% dravn\nAllowCloakedShipsAttack = No\nRecycleRate = 40\n"
                                           "% hullfunc\nH = 2\nF = 50\nP = 1\n");
          },
          load},
-        {"packed host configuration", "hconfig.hst", 40, out_Ignored, usePackedConfig, load},
-        {"fleet-combat configuration", "vusk.src", 8, out_Ignored,
+        {"packed host configuration", "hconfig.hst", 40, usePackedConfig, load},
+        {"fleet-combat configuration", "vusk.src", 8,
          [](const TempDir& folder) {
              usePackedConfig(folder);
              folder.write("vusk.src", "% vusk\nRatingBayScale = 3\nSendUtilData = No\n");
          },
          load},
-        {"hull function assignments", "hullfunc.txt", 4, out_Ignored,
+        {"hull function assignments", "hullfunc.txt", 4,
          [](const TempDir& folder) { folder.write("hullfunc.txt", "H = 2\nF = 50\nP = 1\nH = 3\nF = 50\nP = 2\n"); },
          load},
-        {"hull function definitions", "hullfunc.usr", 6, out_Ignored,
+        {"hull function definitions", "hullfunc.usr", 6,
          [](const TempDir& folder) { folder.write("hullfunc.usr", " 60 ,x, Glory Device \n  desc = Blows up\n"); },
          load},
-        {"short names", "names.usr", 6, out_Ignored,
-         [](const TempDir& folder) { folder.write("names.usr", "[BEAMS.SHORT]\n3 = Lsr\n[HULLS.SHORT]\n1 = Scout\n"); },
+        {"short names", "names.usr", 6,
+         [](const TempDir& folder) {
+             folder.write("names.usr", padToThreeBlocks("[BEAMS.SHORT]\n3 = Lsr\n[HULLS.SHORT]\n1 = Scout\n", ";"));
+         },
          load},
-        {"friendly codes", "fcodes.usr", 4, out_Ignored,
+        {"friendly codes", "fcodes.usr", 4,
          [](const TempDir& folder) { folder.write("fcodes.usr", "abc,x,Invented code\nxyz,s,Another one\n"); }, load},
-        {"extra friendly codes", "xtrfcode.txt", 4, out_Ignored,
-         [](const TempDir& folder) { folder.write("xtrfcode.txt", "pop trg\nmkt lfm\nnuk\n"); }, load},
-        {"teams", "team0.zv", 2, out_Ignored, [&](const TempDir& folder) { folder.write("team0.zv", team_file); },
+        {"extra friendly codes", "xtrfcode.txt", 4,
+         [](const TempDir& folder) {
+             folder.write("xtrfcode.txt", padToThreeBlocks("pop trg\nmkt lfm\nnuk\n", "zzz"));
+         },
          load},
+        {"teams", "team0.zv", 2, [&](const TempDir& folder) { folder.write("team0.zv", team_file); }, load},
     };
 
     for (const Reader& reader : readers) {
@@ -153,7 +153,6 @@ TEST(FailingDisk, EveryReaderNamesTheFileAndWritesNothing)
         }
 
         const std::string problem = folder.hostName(reader.file) + ": " + getReadErrorMessage().c_str();
-        const std::size_t warnings = reader.outcome == out_IgnoredTwice ? 2 : reader.outcome == out_Ignored ? 1 : 0;
         for (const std::size_t offset : {std::size_t{0}, reader.header, content.size() / 2, content.size() - 1}) {
             const Ptr<FailingDirectory> failing = new FailingDirectory(folder.directory(), reader.file, offset);
             game_directory = failing;
@@ -162,12 +161,9 @@ TEST(FailingDisk, EveryReaderNamesTheFileAndWritesNothing)
             const std::string thrown = fileProblemOf(reader.read);
 
             EXPECT_GT(failing->getOpenCount(), 0) << reader.name << " at " << offset;
-            EXPECT_EQ(thrown, reader.outcome == out_Thrown ? problem : "nothing thrown")
-                << reader.name << " at " << offset;
-            // Without the file, the load may warn about what it takes instead.
-            EXPECT_EQ(getWarningsAbout(console, folder.hostName(reader.file)),
-                      ConsoleCapture::Lines(warnings, problem + " -- file has been ignored"))
-                << reader.name << " at " << offset;
+            EXPECT_EQ(thrown, problem) << reader.name << " at " << offset;
+            // Nothing passes over the file, nor warns that the load takes another or the defaults in its place.
+            EXPECT_EQ(console.getLines(lvl_Warning), ConsoleCapture::Lines{}) << reader.name << " at " << offset;
             EXPECT_EQ(console.getLines(lvl_Error), ConsoleCapture::Lines{}) << reader.name << " at " << offset;
             EXPECT_EQ(folder.read(reader.file), content) << reader.name << " at " << offset;
         }
