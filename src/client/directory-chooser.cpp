@@ -1,6 +1,5 @@
 #include "client/directory-chooser.h"
 
-#include "client/file-start.h"
 #include "gfx/context.h"
 #include "gfx/text.h"
 #include "io/exceptions.h"
@@ -32,8 +31,9 @@ using Entry = WDirectoryChooser::Entry;
 bool addGameSlots(Directory& d, std::vector<Entry>& list)
 {
     std::array<char, NUM_GAME_SLOTS * SLOT_RECORD_SIZE> records;
-    if (!tryReadFileStart(d, "gamestat.dat",
-                          [&](Stream& file) { return file.read(records.data(), records.size()) == records.size(); })) {
+    if (!d.tryReadFileStart("gamestat.dat", [&](Stream& file) {
+            return file.read(records.data(), records.size()) == records.size();
+        })) {
         return false;
     }
     for (int slot = 1; slot <= NUM_GAME_SLOTS; ++slot) {

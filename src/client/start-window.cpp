@@ -1,7 +1,6 @@
 #include "client/start-window.h"
 
 #include "client/command-line.h"
-#include "client/file-start.h"
 #include "client/game-session.h"
 #include "client/widgets/label.h"
 #include "io/path-name.h"
@@ -25,7 +24,7 @@ constexpr int MARGIN = 10;
 int countFleetBattles(Directory& d, const simple_string& name)
 {
     VuskFileHeader header;
-    const bool read = tryReadFileStart(d, name, [&](Stream& file) { return tryReadRecord(file, header); });
+    const bool read = d.tryReadFileStart(name, [&](Stream& file) { return tryReadRecord(file, header); });
     return read && header.hasSignature() ? std::max<int>(header.num_battles, 0) : 0;
 }
 
@@ -33,7 +32,7 @@ int countFleetBattles(Directory& d, const simple_string& name)
 int countClassicBattles(Directory& d, const simple_string& name)
 {
     int16_t count = -1;
-    const bool read = tryReadFileStart(d, name, [&](Stream& file) { return tryReadRecord(file, count); });
+    const bool read = d.tryReadFileStart(name, [&](Stream& file) { return tryReadRecord(file, count); });
     return read ? std::max<int>(count, -1) : -1;
 }
 

@@ -21,6 +21,12 @@ int countDirectoryLevels(Ptr<Directory> dir)
     return levels;
 }
 
+/// A file that is there but is passed over: its name, the reason, and that it has been ignored.
+void warnIgnoredFile(const FileProblemException& problem)
+{
+    logWarning(strFormat(translate("%s: %s -- file has been ignored"), problem.getFileName(), problem.what()));
+}
+
 } // namespace
 
 simple_string Directory::getTitle()
@@ -66,6 +72,17 @@ Ptr<Stream> Directory::openOptionalFile(const simple_string& name)
         // It is there, so whoever put it there expects it to count.
         warnIgnoredFile(problem);
         return {};
+    }
+}
+
+bool Directory::tryReadFileStart(const simple_string& name, const std::function<bool(Stream&)>& read)
+{
+    try {
+        const Ptr<Stream> file = openOptionalFile(name);
+        return file && read(*file);
+    } catch (const FileProblemException& problem) {
+        warnIgnoredFile(problem);
+        return false;
     }
 }
 
@@ -138,11 +155,6 @@ bool DirectoryEntry::loadInfo()
         updateInfo();
     }
     return info_valid;
-}
-
-void warnIgnoredFile(const FileProblemException& problem)
-{
-    logWarning(strFormat(translate("%s: %s -- file has been ignored"), problem.getFileName(), problem.what()));
 }
 
 Ptr<Directory> findWayBack(const Ptr<Directory>& dir, Ptr<Directory> previous)

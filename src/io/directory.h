@@ -4,7 +4,6 @@
 #include "io/file.h"
 
 class DirectoryEntry;
-class FileProblemException;
 
 /// What a directory entry is.
 constexpr char ft_File = '-';
@@ -52,6 +51,11 @@ public:
     /// and the reason: it is there, and the user would not learn otherwise why it does not count. Once it is open, a
     /// read error is the reader's, and ends what it reads.
     Ptr<Stream> openOptionalFile(const simple_string& name);
+
+    /// Reads the first bytes of a file with `read`, which tells whether they are all there. False if the file is
+    /// missing or `read` says no. A file that cannot be read counts as missing too, with the warning of
+    /// openOptionalFile: whoever only looks into files must not stop at one.
+    bool tryReadFileStart(const simple_string& name, const std::function<bool(Stream&)>& read);
 
     /// Creates or replaces a file, all or nothing; see ::saveFile.
     void saveFile(const simple_string& name, const FileWriter& writer);
@@ -117,10 +121,6 @@ private:
     std::int32_t file_size = 0;
     char file_type = 0;
 };
-
-/// The console warning for a file that is there but is passed over because it cannot be opened or read: its name,
-/// the reason, and that it has been ignored.
-void warnIgnoredFile(const FileProblemException& problem);
 
 /// The directory of the file system with this internal name. Does not check that it exists.
 Ptr<Directory> openDirectory(const simple_string& path);

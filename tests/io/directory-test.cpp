@@ -3,6 +3,7 @@
 #include "io/multi-directory.h"
 
 #include "support/base/console-capture.h"
+#include "support/base/failing-files.h"
 #include "support/base/file-problem.h"
 #include "support/base/scoped-environment.h"
 #include "support/base/stream-text.h"
@@ -235,6 +236,41 @@ TEST_F(DirectoryTest, AnOptionalFileThatIsThereButCannotBeOpenedIsNamed)
                                                  dir.hostName("game/pipe")
                                                      + ": Not a regular file -- file has been "
                                                        "ignored",
+                                             }));
+}
+
+TEST_F(DirectoryTest, AnOptionalFileThatFailsWhileReadIsTheReadersUnlessOnlyItsStartIsLookedAt)
+{
+    dir.write("game/gamestat.dat", "slots");
+    dir.write("game/vcr1.dat", "battles");
+    dir.makeFolder("game/vcr2.dat");
+    const Ptr<FailingDirectory> game = new FailingDirectory(dir.directory("game"), "gamestat.dat", 2);
+    const std::string problem = dir.hostName("game/gamestat.dat") + ": " + getReadErrorMessage().c_str();
+    const ConsoleCapture console;
+
+    const Ptr<Stream> file = game->openOptionalFile("gamestat.dat");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(fileProblemOf([&] { readText(*file); }), problem);
+    EXPECT_TRUE(console.empty()) << console.getText();
+
+    const auto readsTwoBytes = [](Stream& stream) {
+        char bytes[2];
+        return stream.read(bytes, sizeof(bytes)) == sizeof(bytes);
+    };
+    const auto readsThreeBytes = [](Stream& stream) {
+        char bytes[3];
+        return stream.read(bytes, sizeof(bytes)) == sizeof(bytes);
+    };
+    EXPECT_TRUE(game->tryReadFileStart("gamestat.dat", readsTwoBytes));
+    EXPECT_FALSE(game->tryReadFileStart("gamestat.dat", readsThreeBytes));
+    EXPECT_TRUE(game->tryReadFileStart("vcr1.dat", readsThreeBytes));
+    EXPECT_FALSE(game->tryReadFileStart("vcr2.dat", readsThreeBytes));
+    EXPECT_FALSE(game->tryReadFileStart("vcr3.dat", readsThreeBytes));
+    EXPECT_EQ(console.getLines(lvl_Warning), (Names{
+                                                 problem + " -- file has been ignored",
+                                                 dir.hostName("game/vcr2.dat")
+                                                     + ": Not a regular file -- file has "
+                                                       "been ignored",
                                              }));
 }
 
