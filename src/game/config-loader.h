@@ -19,7 +19,7 @@ void loadHostConfig();
 void loadHostConfigText(const Ptr<Stream>& main, const Ptr<Stream>& extra, ConfigSource source);
 
 /// Reads the packed form over the current values. Throws FileFormatException, with nothing changed, for a file that
-/// is too large to be one.
+/// is too large to be one or whose size is unknown.
 void loadHostConfigBinary(Stream& stream, ConfigSource source);
 
 extern const ModuleHook host_config_hooks[];

@@ -65,7 +65,9 @@ void loadHullRecords()
     hull_spec.clear();
     clearRacialAbilities();
 
-    const int count = file->getSize() / PACKED_SIZE<GHullRecord>;
+    // A file whose size cannot be told has more records than are used, and its reading tells what is wrong with it.
+    const std::int32_t size = file->getSize();
+    const int count = size < 0 ? MAX_HULLS : size / PACKED_SIZE<GHullRecord>;
     if (count < MIN_HULLS) {
         throw FileTooShortException(*file);
     }

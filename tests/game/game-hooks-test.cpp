@@ -9,6 +9,7 @@
 #include "game/teams.h"
 #include "io/exceptions.h"
 #include "support/base/console-capture.h"
+#include "support/base/file-problem.h"
 #include "support/base/paths.h"
 #include "support/game/scoped-game.h"
 
@@ -81,6 +82,34 @@ TEST(GameHooks, EveryOptionalFileThatCannotBeOpenedIsNamedAndPassedOver)
         EXPECT_TRUE(console.contains(game.folder.hostName(name) + ": Not a regular file -- file has been ignored"))
             << name << "\n"
             << console.getText();
+    }
+}
+
+TEST(GameHooks, AFileTooLargeForAStreamEndsTheLoad)
+{
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"hullspec.dat", "File is too large"}, {"race.nm", "File is too large"},
+        {"dconfig.src", "File is too large"},  {"hconfig.hst", "File has invalid size"},
+        {"shiplist.txt", "File is too large"}, {"hullfunc.txt", "File is too large"},
+        {"hullfunc.usr", "File is too large"}, {"names.usr", "File is too large"},
+        {"fcodes.usr", "File is too large"},   {"xtrfcode.txt", "File is too large"},
+        {"team0.zv", "File is too large"},
+    };
+    // Beyond 2 GiB, and beyond 4 GiB by as much as the low 32 bits of its size would make it a packed configuration.
+    for (const std::uintmax_t size : {std::uintmax_t{3} << 30, (std::uintmax_t{1} << 32) + 340}) {
+        for (const auto& c : cases) {
+            const ScopedGame game;
+            game.folder.write(c.name, "");
+            std::filesystem::resize_file(game.folder.hostName(c.name), size);
+            const ConsoleCapture console;
+
+            EXPECT_EQ(fileProblemOf([&] { game.load(); }), game.folder.hostName(c.name) + ": " + c.reason)
+                << c.name << " of " << size;
+            EXPECT_FALSE(console.contains("file has been ignored")) << c.name << "\n" << console.getText();
+        }
     }
 }
 

@@ -125,34 +125,51 @@ TEST_F(Preferences, TheFileStaysWhereItWasFound)
     EXPECT_TRUE(folder.read(LOOSE_FILE).starts_with("VCR.Speed = 9\r\n"));
 }
 
-TEST_F(Preferences, AnUnreadableFileIsReportedAndLeft)
+TEST_F(Preferences, AFileThatCannotBeOpenedIsReportedAndLeft)
 {
-    // Nobody can open a file of this size, whereas permissions would not stop the superuser.
-    constexpr uintmax_t TOO_LARGE = uintmax_t{1} << 31;
-    folder.write(OWN_FILE, "# precious\n");
-    std::filesystem::resize_file(folder.hostName(OWN_FILE), TOO_LARGE);
+    // Permissions would not stop the superuser.
+    folder.makeFolder(OWN_FILE);
 
     load();
     save();
 
-    EXPECT_EQ(capture.getLevels(), std::vector<int>{lvl_Error});
-    EXPECT_TRUE(capture.contains(folder.hostName(OWN_FILE) + ": ")) << capture.getText();
-    EXPECT_EQ(std::filesystem::file_size(folder.hostName(OWN_FILE)), TOO_LARGE);
+    EXPECT_EQ(capture.getLines(), ConsoleCapture::Lines{folder.hostName(OWN_FILE) + ": Not a regular file"});
+    EXPECT_EQ(folder.list(OWN_FILE), std::vector<std::string>{});
 }
 
 TEST_F(Preferences, AFileThatFailsOnReadingIsReportedAndLeft)
 {
-    // Reading this link fails with an input/output error at once.
-    folder.makeFolder("home/settings/Orvex2");
-    std::filesystem::create_symlink("/proc/self/mem", folder.hostName(OWN_FILE));
-    const std::string problem = folder.hostName(OWN_FILE) + ": Input/output error";
+    namespace fs = std::filesystem;
+    const std::string file = folder.hostName(OWN_FILE);
+    constexpr std::uintmax_t TOO_LARGE = std::uintmax_t{1} << 31;
+    const struct {
+        std::function<void()> spoil;
+        const char* reason;
+        std::function<bool()> is_left;
+    } cases[] = {
+        // Reading this link fails with an input/output error at once.
+        {[&] { fs::create_symlink("/proc/self/mem", file); }, "Input/output error",
+         [&] { return fs::read_symlink(file) == "/proc/self/mem"; }},
+        {[&] {
+             folder.write(OWN_FILE, "# precious\n");
+             fs::resize_file(file, TOO_LARGE);
+         },
+         "File is too large", [&] { return fs::file_size(file) == TOO_LARGE; }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder.hostName("home/settings"));
+        folder.makeFolder("home/settings/Orvex2");
+        c.spoil();
+        capture.clear();
 
-    load();
-    save();
+        load();
+        save();
 
-    EXPECT_EQ(capture.getLines(lvl_Error), (ConsoleCapture::Lines{problem, problem}));
-    EXPECT_EQ(std::filesystem::read_symlink(folder.hostName(OWN_FILE)), "/proc/self/mem");
-    EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"});
+        const std::string problem = file + ": " + c.reason;
+        EXPECT_EQ(capture.getLines(lvl_Error), (ConsoleCapture::Lines{problem, problem}));
+        EXPECT_TRUE(c.is_left()) << c.reason;
+        EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"}) << c.reason;
+    }
 }
 
 TEST_F(Preferences, AWriteThatFailsAtAnyOffsetIsReportedAndKeepsTheOldFile)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -120,18 +121,38 @@ TEST_F(FileTest, RefusesWhatIsNoRegularFileAtOnce)
 
 TEST_F(FileTest, NeverReportsAWrongSize)
 {
+    // A file beyond the positions of a stream opens, but its size is unknown and it cannot be read.
+    const std::string too_large = dir.hostName("f") + ": File is too large";
+    const struct {
+        std::uintmax_t size;
+        std::int32_t reported_size;
+        std::string reading;
+    } cases[] = {
+        {INT32_MAX, INT32_MAX, "nothing thrown"},
+        {std::uintmax_t{INT32_MAX} + 1, -1, too_large},
+        // Its low 32 bits would tell 1 GiB.
+        {std::uintmax_t{5} << 30, -1, too_large},
+    };
+    for (const auto& c : cases) {
+        dir.write("f", "");
+        std::filesystem::resize_file(dir.hostName("f"), c.size);
+        const Ptr<Stream> file = open("f");
+        EXPECT_EQ(file->getSize(), c.reported_size) << c.size;
+        char byte = 'x';
+        EXPECT_EQ(fileProblemOf<FileIOException>([&] { file->fullRead(&byte, 1); }), c.reading) << c.size;
+        EXPECT_EQ(file->getPos(), c.reported_size < 0 ? 0 : 1) << c.size;
+        EXPECT_EQ(dir.directory()->getDirectoryEntryByName("f")->getFileSize(), INT32_MAX) << c.size;
+    }
+
+    // One that grows beyond them while it is open.
     dir.write("huge", "");
     ASSERT_EQ(truncate(dir.hostName("huge").c_str(), INT32_MAX), 0);
     const Ptr<Stream> file = open("huge");
-    EXPECT_EQ(file->getSize(), INT32_MAX);
-
     ASSERT_EQ(truncate(dir.hostName("huge").c_str(), INT32_MAX + 1L), 0);
-    EXPECT_THROW(file->getSize(), FileIOException);
+    EXPECT_EQ(file->getSize(), -1);
     file->setPos(INT32_MAX);
     readText(*file);
     EXPECT_THROW(file->getPos(), FileIOException);
-    EXPECT_THROW(open("huge"), FileOpenException);
-    EXPECT_EQ(dir.directory()->getDirectoryEntryByName("huge")->getFileSize(), INT32_MAX);
 }
 
 TEST_F(FileTest, SavingCreatesOrReplaces)

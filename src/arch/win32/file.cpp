@@ -12,13 +12,13 @@ constexpr int ALL_CAPABILITIES = cap_Read | cap_Write | cap_Seek;
 /// An open file. It does not check its capabilities: the host refuses what the handle cannot do.
 class Win32FileStream : public Stream {
 public:
-    /// Takes over the handle.
-    Win32FileStream(int handle, const simple_string& name, int capabilities)
-        : handle(handle), name(name), capabilities(capabilities)
+    /// Takes over the handle. A file that is too large for the stream's positions cannot be read.
+    Win32FileStream(int handle, const simple_string& name, int capabilities, bool is_too_large)
+        : handle(handle), name(name), capabilities(capabilities), is_too_large(is_too_large)
     {}
     ~Win32FileStream() override { hostClose(handle); }
 
-    std::size_t read(void* buffer, std::size_t size) override { return checked(hostRead(handle, buffer, size)); }
+    std::size_t read(void* buffer, std::size_t size) override;
     std::size_t write(const void* buffer, std::size_t size) override
     {
         return checked(hostWrite(handle, buffer, size));
@@ -37,12 +37,23 @@ private:
     int handle;
     simple_string name;
     int capabilities;
+    bool is_too_large;
 };
+
+std::size_t Win32FileStream::read(void* buffer, std::size_t size)
+{
+    // Its reader could not tell where it stands, nor check what it reads against the size.
+    if (is_too_large) {
+        throw FileIOException(*this, translate("File is too large"));
+    }
+    return checked(hostRead(handle, buffer, size));
+}
 
 std::int32_t Win32FileStream::getSize()
 {
     const std::optional<HostFileInfo> info = hostGetFileInfo(handle);
-    return narrowed(checked(info ? info->size : -1));
+    require(info.has_value());
+    return info->size <= INT32_MAX ? static_cast<std::int32_t>(info->size) : -1;
 }
 
 void Win32FileStream::require(bool has_succeeded) const
@@ -98,16 +109,14 @@ Ptr<Stream> openFile(const simple_string& name, int mode)
     if (handle < 0) {
         throwSystemError<FileOpenException>(name);
     }
-    const Ptr<Stream> stream = new Win32FileStream(handle, name, capabilitiesFor(mode));
-
     const std::optional<HostFileInfo> info = hostGetFileInfo(handle);
     if (!info) {
-        throwSystemError<FileOpenException>(name);
+        const simple_string message = getSystemErrorMessage();
+        hostClose(handle);
+        throw FileOpenException(toHostName(name), message);
     }
+    const Ptr<Stream> stream = new Win32FileStream(handle, name, capabilitiesFor(mode), info->size > INT32_MAX);
     requireRegularFile(*info, name);
-    if (info->size > INT32_MAX) {
-        throw FileOpenException(toHostName(name), translate("File is too large"));
-    }
     return stream;
 }
 
@@ -131,7 +140,7 @@ void saveFile(const simple_string& name, const FileWriter& writer)
         throwSystemError<FileOpenException>(name);
     }
     try {
-        Win32FileStream stream(replacement->handle, name, ALL_CAPABILITIES);
+        Win32FileStream stream(replacement->handle, name, ALL_CAPABILITIES, false);
         writer(stream);
         if (!hostFlush(replacement->handle) || !hostCommitReplacement(*replacement)) {
             throwSystemError<FileIOException>(name);
