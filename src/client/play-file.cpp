@@ -69,14 +69,16 @@ Ptr<GVcrDatabase> readRecording(Stream& file)
     return database;
 }
 
-/// False when the file is a set-up; the simulator has then run on it.
-bool tryRunSetup(Stream& file)
+/// True when the file is a set-up; the simulator has then run on it, with the file closed. The user may save over it
+/// there, and on a network share a file that is replaced while still open is moved aside, and lost if the save fails.
+bool tryRunSetup(Ptr<Stream>& file)
 {
-    if (!hasSimulationSignature(file)) {
+    if (!hasSimulationSignature(*file)) {
         return false;
     }
     GSimState loaded;
-    const bool repaired = loadSimulation(loaded, file);
+    const bool repaired = loadSimulation(loaded, *file);
+    file = nullptr;
     sim_setup.swap(loaded);
     warnIfOtherShipList(repaired, getTitle());
     doSimulator();
@@ -113,7 +115,7 @@ bool doPlayFile(VantrelOptionParser& parser, bool picked)
     ui_root->addWindow(backdrop);
     try {
         file = openFile(name, om_Read);
-        if (tryRunSetup(*file)) {
+        if (tryRunSetup(file)) {
             return false;
         }
         file->setPos(0);

@@ -18,7 +18,10 @@ constexpr int MAX_SCREENSHOTS = 9999;
 void writeBitmap(SDL_Surface* surface, Stream& file)
 {
     StreamRWops rwops(file);
-    if (SDL_SaveBMP_RW(surface, &rwops, 0) != 0) {
+    const int result = SDL_SaveBMP_RW(surface, &rwops, 0);
+    // SDL says only that a write failed; the stream says why.
+    rwops.rethrowFailure();
+    if (result != 0) {
         throw FileProblemException(file, SDL_GetError());
     }
 }

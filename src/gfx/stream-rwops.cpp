@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -21,11 +22,14 @@ int fail(int result, const char* message)
 template <typename Action>
 int withStream(SDL_RWops* ops, int failure_result, Action action) noexcept
 {
+    auto& adapter = *static_cast<StreamRWops*>(ops);
     try {
-        return action(static_cast<StreamRWops*>(ops)->getStream());
+        return action(adapter.getStream());
     } catch (const std::exception& exception) {
+        adapter.keepFailure(std::current_exception());
         return fail(failure_result, exception.what());
     } catch (...) {
+        adapter.keepFailure(std::current_exception());
         return fail(failure_result, "Unknown error");
     }
 }
@@ -92,4 +96,18 @@ StreamRWops::StreamRWops(Stream& stream) : SDL_RWops(), stream(stream)
     read = readStream;
     write = writeStream;
     close = [](SDL_RWops*) { return 0; };
+}
+
+void StreamRWops::rethrowFailure() const
+{
+    if (first_failure) {
+        std::rethrow_exception(first_failure);
+    }
+}
+
+void StreamRWops::keepFailure(std::exception_ptr failure)
+{
+    if (!first_failure) {
+        first_failure = std::move(failure);
+    }
 }

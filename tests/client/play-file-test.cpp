@@ -14,6 +14,18 @@
 
 namespace {
 
+bool hasOpen(const std::string& host_name)
+{
+    const std::filesystem::path file = std::filesystem::canonical(host_name);
+    for (const auto& handle : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code gone;
+        if (std::filesystem::read_symlink(handle.path(), gone) == file) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class PlayFileTest : public ScreenTest {
 protected:
     PlayFileTest() { game.loadTestData(RECORDED_GAME); }
@@ -161,6 +173,32 @@ TEST_F(PlayFileTest, ASetUpRunsTheSimulatorAndEndsTheProgram)
         EXPECT_EQ(getTitle(), "Battle Simulator");
         press(key_Escape);
     }));
+}
+
+TEST_F(PlayFileTest, TheSimulatorRunsWithTheFileClosed)
+{
+    // The user may save over the file there. On a network share a file that is replaced while still open is moved
+    // aside, and lost if the save fails.
+    const simple_string demo = internalNameOf(shippedPath("demo"));
+    loadGame(demo, internalNameOf(shippedPath("specs")), game.tables);
+    const struct {
+        const char* file;
+        bool is_setup;
+    } cases[] = {{"siege.zvb", true}, {"vusk9.dat", false}, {"vcr1.dat", false}};
+    for (const auto& c : cases) {
+        files.write(c.file, readHostFile(shippedPath("demo/") + c.file));
+        playFile(files.internalName(c.file), false, [&] {
+            if (!c.is_setup) {
+                press(key_F4);
+            }
+            EXPECT_EQ(getTitle(), "Battle Simulator") << c.file;
+            EXPECT_FALSE(hasOpen(files.hostName(c.file))) << c.file;
+            press(key_Escape);
+            if (!c.is_setup) {
+                press(key_Escape);
+            }
+        });
+    }
 }
 
 TEST_F(PlayFileTest, TheSimulatorLeavesTheOutcomesAsOnAFreshStart)

@@ -1,9 +1,13 @@
 #include "client/screenshot.h"
 
+#include "support/base/child-process.h"
 #include "support/base/console-capture.h"
+#include "support/base/failing-files.h"
 #include "support/base/scoped-environment.h"
 #include "support/base/temp-dir.h"
 #include "support/ui/ui-test.h"
+
+#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -42,5 +46,24 @@ TEST_F(ScreenshotTest, AFailedWriteIsAnError)
         EXPECT_FALSE(folder.exists("file0001.bmp"));
         ASSERT_EQ(capture.getLines(lvl_Error).size(), 1u);
         EXPECT_TRUE(capture.getLines(lvl_Error)[0].starts_with("Unable to save screenshot: "));
+    }
+}
+
+TEST_F(ScreenshotTest, AWriteThatFailsGivesTheSystemsReason)
+{
+    const TempDir folder;
+    const ScopedWorkingDirectory cwd(folder.hostName());
+    // The first write fails, or one in the middle of the pixels, after the header.
+    for (const std::size_t limit : {0, 10 * 1024}) {
+        ChildProcess child([&] {
+            ConsoleCapture capture;
+            runWithFileSizeLimit(limit, saveScreenshot);
+            return std::fputs(capture.getText().c_str(), stdout) < 0;
+        });
+        EXPECT_EQ(child.wait(), 0) << child.standardError();
+        EXPECT_EQ(child.standardOutput(),
+                  "Unable to save screenshot: " + folder.hostName("file0001.bmp") + ": File too large\n")
+            << limit;
+        EXPECT_EQ(folder.list(), std::vector<std::string>{}) << limit;
     }
 }

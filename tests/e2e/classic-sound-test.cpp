@@ -25,11 +25,6 @@ constexpr size_t OBJECT_SIZE = 42;
 constexpr size_t SHIELD_AT = 96;
 constexpr size_t BEAM_COUNT_AT = 32; ///< Within an object.
 
-bool hasXvfb()
-{
-    return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
-}
-
 /// Exchanges the sides of a record, so that the unit on the right comes to stand on the left.
 void swapSides(std::string& record)
 {
@@ -87,7 +82,7 @@ class ClassicSoundTest : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        if (!hasXvfb()) {
+        if (!VirtualDisplay::isAvailable()) {
             GTEST_SKIP() << "Xvfb is not installed";
         }
         display.emplace();
@@ -109,7 +104,7 @@ protected:
     }
 
     /// Waits until the window has not changed for a second.
-    void waitUntilStill(const std::string& window) const
+    void waitUntilStillForASecond(const std::string& window) const
     {
         WindowPicture last = display->capture(window);
         auto since = std::chrono::steady_clock::now();
@@ -132,11 +127,11 @@ TEST_P(ClassicSoundTest, ShotsSoundFromTheSideOfTheShooter)
     ChildProcess program({shippedPath("vantrel"), folder.hostName("game/vcr1.dat"), folder.hostName("game")},
                          options());
     const std::string window = display->waitForWindow(".");
-    waitUntilStill(window);
+    waitUntilStillForASecond(window);
     display->pressKey("Return");
     // The battle starts, shots are fired, and at its end the explosions burn out.
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    waitUntilStill(window);
+    waitUntilStillForASecond(window);
     display->pressKey("Escape");
     display->pressKey("Escape");
     EXPECT_EQ(program.wait(), 0) << program.standardError();

@@ -8,24 +8,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace {
-
-bool hasXvfb()
-{
-    return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
-}
 
 class FailingDiskTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!hasXvfb()) {
+        if (!VirtualDisplay::isAvailable()) {
             GTEST_SKIP() << "Xvfb is not installed";
         }
         display.emplace();
@@ -44,25 +37,6 @@ protected:
         return result;
     }
 
-    /// Waits until two pictures of the window in a row are the same and not black.
-    void waitUntilStill()
-    {
-        EXPECT_TRUE(waitUntil([&] {
-            const WindowPicture picture = display->capture(window);
-            return std::any_of(picture.pixels.begin(), picture.pixels.end(), [](std::uint32_t p) { return p != 0; })
-                   && picture == display->capture(window);
-        }));
-    }
-
-    /// Presses the key and waits until the window has changed and settled.
-    void pressAndWait(const std::string& key)
-    {
-        const WindowPicture before = display->capture(window);
-        display->pressKey(key);
-        EXPECT_TRUE(waitUntil([&] { return display->capture(window) != before; })) << key;
-        waitUntilStill();
-    }
-
     std::optional<VirtualDisplay> display;
     std::string window;
     const TempDir folder{"failing"};
@@ -72,23 +46,23 @@ TEST_F(FailingDiskTest, ARecordingThatCannotBeReadLeavesTheSessionGoingOn)
 {
     ChildProcess program({shippedPath("vantrel")}, options());
     window = display->waitForWindow("^Orvex2 VCR Player$");
-    waitUntilStill();
+    display->waitUntilStill(window);
 
     // A setting of this session, which must reach the file at the end.
-    pressAndWait("F3");
+    display->pressAndWait(window, "F3");
     display->pressKey("i");
-    pressAndWait("Return");
+    display->pressAndWait(window, "Return");
 
     // Highlighting the game folder counts the fights of each player. The program writes its console to standard
     // error only when it has to end.
-    pressAndWait("Down");
+    display->pressAndWait(window, "Down");
     EXPECT_TRUE(program.isRunning());
     EXPECT_EQ(program.standardError().find("Input/output error"), std::string::npos) << program.standardError();
 
     // Player 7's recording plays, and "F - File" leads back to the start window, which counts the fights again.
-    pressAndWait("Return");
-    pressAndWait("Return");
-    pressAndWait("f");
+    display->pressAndWait(window, "Return");
+    display->pressAndWait(window, "Return");
+    display->pressAndWait(window, "f");
     EXPECT_TRUE(program.isRunning());
     EXPECT_EQ(program.standardError().find("Input/output error"), std::string::npos) << program.standardError();
 

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -21,14 +20,8 @@
 namespace {
 
 constexpr const char* CAPTION = "^Orvex2 VCR Player$";
-constexpr std::uint32_t BLACK = 0;
 constexpr int PLAYER_LINES = 12;
 constexpr int INFO_WIDTH = 100;
-
-bool hasXvfb()
-{
-    return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
-}
 
 /// A 24-bit BMP of one colour.
 std::vector<uint8_t> makeBitmap(int size, std::uint32_t color)
@@ -64,7 +57,7 @@ class ProgramTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!hasXvfb()) {
+        if (!VirtualDisplay::isAvailable()) {
             GTEST_SKIP() << "Xvfb is not installed";
         }
         display.emplace();
@@ -88,29 +81,8 @@ protected:
         arguments.insert(arguments.begin(), elsewhere.hostName("vantrel"));
         auto child = std::make_unique<ChildProcess>(arguments, options());
         window = display->waitForWindow(CAPTION);
-        waitUntilStill();
+        display->waitUntilStill(window);
         return child;
-    }
-
-    /// Waits until two pictures in a row are the same and not black, and gives that picture.
-    WindowPicture waitUntilStill()
-    {
-        WindowPicture picture;
-        EXPECT_TRUE(waitUntil([&] {
-            picture = display->capture(window);
-            return std::any_of(picture.pixels.begin(), picture.pixels.end(), [](uint32_t p) { return p != BLACK; })
-                   && picture == display->capture(window);
-        }));
-        return picture;
-    }
-
-    /// Presses the key and waits until the picture has changed and settled.
-    WindowPicture pressAndWait(const std::string& key)
-    {
-        const WindowPicture before = display->capture(window);
-        display->pressKey(key);
-        EXPECT_TRUE(waitUntil([&] { return display->capture(window) != before; })) << key;
-        return waitUntilStill();
     }
 
     std::string readSettings() const { return readHostFile(home.hostName(".config/Orvex2/orvex2.ini")); }
@@ -290,8 +262,8 @@ TEST_F(ProgramTest, GoesOnWithTheShippedShipListForAGameFolderThatIsNotThere)
 {
     const auto program = start({"-sim", parent.hostName("no/such/game")});
     const WindowPicture empty = display->capture(window);
-    pressAndWait("Insert");
-    EXPECT_NE(pressAndWait("Return"), empty);
+    display->pressAndWait(window, "Insert");
+    EXPECT_NE(display->pressAndWait(window, "Return"), empty);
     display->pressKey("Escape");
     EXPECT_EQ(program->wait(), 0);
 }
@@ -299,11 +271,11 @@ TEST_F(ProgramTest, GoesOnWithTheShippedShipListForAGameFolderThatIsNotThere)
 TEST_F(ProgramTest, PlaysTheRecordingOfAPlayerFromTheStartWindow)
 {
     const auto program = start();
-    const WindowPicture chooser = pressAndWait("Down");
+    const WindowPicture chooser = display->pressAndWait(window, "Down");
     EXPECT_EQ(findInformedLines(chooser), std::vector<int>{6});
 
     display->pressKey("Return");
-    const WindowPicture selector = pressAndWait("Return");
+    const WindowPicture selector = display->pressAndWait(window, "Return");
     // The backdrop's buttons stay; the selector stands over the middle.
     const auto corner = [](const WindowPicture& p) {
         return std::vector<uint32_t>(p.pixels.begin() + p.width - 40, p.pixels.begin() + p.width);
@@ -319,12 +291,12 @@ TEST_F(ProgramTest, SettingsSurviveARestart)
 {
     {
         const auto program = start();
-        pressAndWait("F3");
+        display->pressAndWait(window, "F3");
         display->pressKey("i");
-        pressAndWait("Return");
-        pressAndWait("F2");
+        display->pressAndWait(window, "Return");
+        display->pressAndWait(window, "F2");
         display->pressKey("h");
-        pressAndWait("Return");
+        display->pressAndWait(window, "Return");
         display->pressKey("Escape");
         EXPECT_EQ(program->wait(), 0);
     }
@@ -347,7 +319,7 @@ TEST_F(ProgramTest, SettingsThatFailOnReadingLeaveTheSessionGoing)
     std::filesystem::create_symlink("/proc/self/mem", settings);
 
     const auto program = start();
-    pressAndWait("Down");
+    display->pressAndWait(window, "Down");
     display->pressKey("Escape");
     display->waitForWindow("^Output$");
     display->pressKey("Return");
@@ -396,7 +368,7 @@ TEST_F(ProgramTest, AResourceFolderGivesTheDialogsItsFrames)
 {
     const auto dialog_with = [&](std::vector<std::string> arguments) {
         const auto program = start(std::move(arguments));
-        WindowPicture picture = pressAndWait("F3");
+        WindowPicture picture = display->pressAndWait(window, "F3");
         display->pressKey("Escape");
         display->pressKey("Escape");
         EXPECT_EQ(program->wait(), 0);
@@ -432,23 +404,23 @@ TEST_F(ProgramTest, BuildsSimulatesAndSavesASetUp)
     const auto program = start({"-sim", parent.hostName("game")});
     // Two ships, of players 1 and 2.
     for (const char* owner : {"1", "2"}) {
-        pressAndWait("Insert");
-        pressAndWait("Return");
-        pressAndWait("o");
+        display->pressAndWait(window, "Insert");
+        display->pressAndWait(window, "Return");
+        display->pressAndWait(window, "o");
         display->pressKey(owner);
-        pressAndWait("Return");
+        display->pressAndWait(window, "Return");
     }
     const WindowPicture setup = display->capture(window);
     // The results cover much of the screen, unlike the box that says that nobody fights.
-    const WindowPicture results = pressAndWait("Return");
+    const WindowPicture results = display->pressAndWait(window, "Return");
     size_t changed = 0;
     for (size_t i = 0; i < results.pixels.size(); ++i) {
         changed += results.pixels[i] != setup.pixels[i];
     }
     EXPECT_GT(changed, results.pixels.size() / 4);
-    EXPECT_EQ(pressAndWait("Escape"), setup);
+    EXPECT_EQ(display->pressAndWait(window, "Escape"), setup);
 
-    pressAndWait("ctrl+s");
+    display->pressAndWait(window, "ctrl+s");
     display->xdotool({"type", "--delay", "20", "fleet"});
     display->pressKey("Return");
     EXPECT_TRUE(waitUntil([&] { return parent.exists("fleet.zvb"); }));

@@ -1,7 +1,7 @@
-#include "arch/win32/environment.h"
 #include "game/preferences.h"
 #include "support/base/child-process.h"
 #include "support/base/console-capture.h"
+#include "support/base/failing-files.h"
 #include "support/base/scoped-environment.h"
 #include "support/base/temp-dir.h"
 
@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -179,15 +177,9 @@ TEST_F(Preferences, AWriteThatFailsAtAnyOffsetIsReportedAndKeepsTheOldFile)
     save();
     const std::size_t size = folder.read(OWN_FILE).size();
     folder.write(OWN_FILE, "# precious\n");
-    for (const rlim_t offset : {rlim_t{0}, rlim_t{1}, rlim_t{size / 2}, rlim_t{size - 1}}) {
+    for (const std::size_t offset : {std::size_t{0}, std::size_t{1}, size / 2, size - 1}) {
         ChildProcess child([&] {
-            disableCriticalErrorBoxes();
-            rlimit old_limit;
-            getrlimit(RLIMIT_FSIZE, &old_limit);
-            const rlimit limit{offset, old_limit.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            save();
-            setrlimit(RLIMIT_FSIZE, &old_limit);
+            runWithFileSizeLimit(offset, save);
             return std::fputs(capture.getText().c_str(), stdout) < 0;
         });
         EXPECT_EQ(child.wait(), 0) << child.standardError();
@@ -222,13 +214,7 @@ TEST_F(Preferences, AWriteThatFailsIsReportedAndKeepsTheOldFile)
     folder.write(OWN_FILE, "# precious\n");
     load();
     ChildProcess child([&] {
-        disableCriticalErrorBoxes();
-        rlimit old_limit;
-        getrlimit(RLIMIT_FSIZE, &old_limit);
-        const rlimit limit{16, old_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        save();
-        setrlimit(RLIMIT_FSIZE, &old_limit);
+        runWithFileSizeLimit(16, save);
         return std::fputs(capture.getText().c_str(), stdout) < 0;
     });
     EXPECT_EQ(child.wait(), 0) << child.standardError();

@@ -1,7 +1,7 @@
 #include "io/file.h"
 
-#include "arch/win32/environment.h"
 #include "support/base/child-process.h"
+#include "support/base/failing-files.h"
 #include "support/base/file-problem.h"
 #include "support/base/stream-text.h"
 #include "support/base/temp-dir.h"
@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -204,10 +203,10 @@ TEST_F(FileTest, AWriteThatHitsTheSizeLimitChangesNothing)
 {
     dir.write("f", "old");
     ChildProcess child([&] {
-        disableCriticalErrorBoxes();
-        const rlimit limit{1000, 1000};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        return std::puts(fileProblemOf<FileIOException>([&] { save("f", std::string(5000, 'x')); }).c_str()) < 0;
+        std::string problem;
+        runWithFileSizeLimit(
+            1000, [&] { problem = fileProblemOf<FileIOException>([&] { save("f", std::string(5000, 'x')); }); });
+        return std::puts(problem.c_str()) < 0;
     });
     EXPECT_EQ(child.wait(), 0);
     EXPECT_EQ(child.standardOutput(), dir.hostName("f") + ": File too large\n");

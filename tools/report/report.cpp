@@ -56,14 +56,13 @@ void loadReportGame(const char* folder)
 
 bool readInputLine(std::string& line)
 {
-    if (std::getline(std::cin, line)) {
-        return true;
-    }
-    // std::cin reads through stdin, whose error flag tells a failed read from the end.
+    const bool got_line = static_cast<bool>(std::getline(std::cin, line));
+    // std::cin reads through stdin, whose error flag tells a failed read from the end. Bytes that a failed read cut
+    // off are no line, even when getline hands them over as the last one.
     if (std::ferror(stdin)) {
         throw FileIOException("standard input", getSystemErrorMessage());
     }
-    return false;
+    return got_line;
 }
 
 int runReport(const char* program, const std::function<void()>& body)

@@ -10,7 +10,7 @@
 void loadReportGame(const char* folder);
 
 /// Reads the next line of standard input; false at its end. Throws FileIOException, for "standard input", if the input
-/// cannot be read, closed from the start included.
+/// cannot be read, closed from the start included; a line that ends in a read error is not given.
 bool readInputLine(std::string& line);
 
 /// Runs the body of a report program, which writes its report to standard output, and gives the program's status.

@@ -2,14 +2,44 @@
 
 #include "arch/host/files.h"
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 
+#include <vector>
+
 #include <fcntl.h>
 #include <pthread.h>
+#include <pwd.h>
 #include <unistd.h>
+
+namespace {
+
+// An entry of the password database, with its names and home folder, is rarely longer than 1 KiB.
+constexpr std::size_t INITIAL_PASSWORD_BUFFER = 1024;
+constexpr std::size_t MAX_PASSWORD_BUFFER = 1024 * 1024;
+
+/// $HOME, else the home folder that the password database gives the user; empty if neither does.
+std::string getHomeDirectory()
+{
+    // A service or `env -u HOME` starts a program without HOME; the user still has a home.
+    if (std::string home = hostGetVariable("HOME"); !home.empty()) {
+        return home;
+    }
+    std::vector<char> buffer(INITIAL_PASSWORD_BUFFER);
+    passwd entry{};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE
+           && buffer.size() < MAX_PASSWORD_BUFFER) {
+        buffer.resize(buffer.size() * 2);
+    }
+    return error == 0 && found != nullptr && found->pw_dir != nullptr ? found->pw_dir : "";
+}
+
+} // namespace
 
 std::string hostGetVariable(const char* name)
 {
@@ -46,7 +76,7 @@ std::string hostGetConfigDirectory()
     if (config_home.starts_with('/')) {
         return config_home;
     }
-    const std::string home = hostGetVariable("HOME");
+    const std::string home = getHomeDirectory();
     return home.empty() ? "" : home + "/.config";
 }
 

@@ -14,7 +14,8 @@ void hostSetVariable(const char* name, const char* value);
 std::string hostGetProgramFile();
 std::string hostGetWorkingDirectory();
 
-/// Where the user's settings belong: $XDG_CONFIG_HOME, else ~/.config.
+/// Where the user's settings belong: $XDG_CONFIG_HOME, else ~/.config, where ~ is $HOME or, without it, the home
+/// folder that the password database gives the user.
 std::string hostGetConfigDirectory();
 
 /// The locale for messages, such as "de_AT.UTF-8": the first of LC_ALL, LC_MESSAGES and LANG that is set.

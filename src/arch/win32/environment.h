@@ -15,7 +15,8 @@ simple_string getSpecificationDirectory();
 /// "resource" beside the program.
 simple_string getResourceDirectory();
 
-/// The special folder that holds the user's settings: $XDG_CONFIG_HOME, else ~/.config.
+/// The special folder that holds the user's settings: $XDG_CONFIG_HOME, else ~/.config, where ~ is $HOME or, without
+/// it, the home folder that the password database gives the user.
 constexpr int folder_ApplicationData = 26;
 
 /// The special folder of that number; empty if there is none.

@@ -1,6 +1,7 @@
 #include "arch/win32/environment.h"
 #include "arch/win32/wide-text.h"
 
+#include "support/base/child-process.h"
 #include "support/base/paths.h"
 #include "support/base/scoped-environment.h"
 #include "support/base/temp-dir.h"
@@ -9,15 +10,39 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
 #include <pthread.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
 using Value = std::optional<std::string>;
 constexpr auto UNSET = std::nullopt;
+
+constexpr int CANNOT_PRETEND = 77;
+
+/// The settings folder of a copy of this process that runs as user `uid` with HOME as given, and sees `database` in
+/// place of the password database; nothing if this process may not arrange that.
+std::optional<std::string> getSettingsDirectoryAs(uid_t uid, const Value& home, const std::string& database)
+{
+    ChildProcess child([&]() -> int {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount(database.c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0 || setuid(uid) != 0) {
+            return CANNOT_PRETEND;
+        }
+        const ScopedVariable config_home("XDG_CONFIG_HOME", UNSET);
+        const ScopedVariable home_variable("HOME", home);
+        return std::fputs(getSettingsDirectory(0).c_str(), stdout) < 0;
+    });
+    const std::optional<int> status = child.wait();
+    EXPECT_TRUE(status == 0 || status == CANNOT_PRETEND) << child.standardError();
+    return status == 0 ? std::optional(child.standardOutput()) : std::nullopt;
+}
 
 } // namespace
 
@@ -38,13 +63,39 @@ TEST(Environment, SettingsFolder)
         {"/etc/me", "/home/me", "C:\\etc\\me", "C:\\etc\\me\\Orvex2"},
         {UNSET, "/home/me", "C:\\home\\me\\.config", "C:\\home\\me\\.config\\Orvex2"},
         {"relative", "/home/me", "C:\\home\\me\\.config", "C:\\home\\me\\.config\\Orvex2"},
-        {"", UNSET, "C:\\", "C:\\Orvex2"},
+        {"", "/home/me", "C:\\home\\me\\.config", "C:\\home\\me\\.config\\Orvex2"},
     };
     for (const auto& c : cases) {
         const ScopedVariable config_home("XDG_CONFIG_HOME", c.config_home);
         const ScopedVariable home("HOME", c.home);
         EXPECT_EQ(getSettingsDirectory(0), c.base);
         EXPECT_EQ(getSettingsDirectory(1), c.product);
+    }
+}
+
+TEST(Environment, WithoutHomeTheSettingsFolderIsBelowTheUsersEntry)
+{
+    const TempDir folder;
+    folder.write("passwd", "player:x:4321:4321:A player:/home/player:/bin/sh\n"
+                           "service:x:4322:4322:A service::/usr/sbin/nologin\n");
+    const struct {
+        uid_t uid;
+        Value home;
+        const char* base;
+    } cases[] = {
+        {4321, "/home/me", "C:\\home\\me\\.config"},
+        {4321, "", "C:\\home\\player\\.config"},
+        {4321, UNSET, "C:\\home\\player\\.config"},
+        // An entry without a home, and none at all.
+        {4322, UNSET, "C:\\"},
+        {4323, UNSET, "C:\\"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> base = getSettingsDirectoryAs(c.uid, c.home, folder.hostName("passwd"));
+        if (!base) {
+            GTEST_SKIP() << "Only root may try other users and password databases";
+        }
+        EXPECT_EQ(*base, c.base) << c.uid << " " << c.home.value_or("(unset)");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "support/base/failing-files.h"
 
+#include "arch/win32/environment.h"
 #include "io/exceptions.h"
 #include "io/path-name.h"
 #include "tolvek/growable-buffer.h"
@@ -9,9 +10,22 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/resource.h>
+
 simple_string getReadErrorMessage()
 {
     return std::strerror(EIO);
+}
+
+void runWithFileSizeLimit(std::size_t limit, const std::function<void()>& body)
+{
+    disableCriticalErrorBoxes();
+    rlimit old_limit;
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    const rlimit new_limit{limit, old_limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &new_limit);
+    body();
+    setrlimit(RLIMIT_FSIZE, &old_limit);
 }
 
 FailingStream::FailingStream(const simple_string& name, const std::string& content, std::size_t fail_at)

@@ -4,6 +4,7 @@
 #include "io/memory-stream.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // A disk that fails: a file whose bytes can be read up to a chosen offset, after which every read fails as a failing
@@ -11,6 +12,10 @@
 
 /// The message of a read error, as the host words it for EIO.
 simple_string getReadErrorMessage();
+
+/// Runs `body` as on a disk that is full after `limit` bytes of each file: a write beyond them fails with "File too
+/// large". The limit holds for the whole process until `body` returns, so run it in a ChildProcess.
+void runWithFileSizeLimit(std::size_t limit, const std::function<void()>& body);
 
 /// A stream over a copy of `content` in which every read that would reach byte `fail_at` fails, as a file's does; the
 /// bytes before it read normally. It seeks, and reports its true size. Writing is refused.

@@ -1,5 +1,9 @@
 #include "support/base/virtual-display.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -7,6 +11,8 @@
 #include <X11/Xutil.h>
 
 namespace {
+
+constexpr std::uint32_t BLACK = 0;
 
 using Connection = std::unique_ptr<Display, int (*)(Display*)>;
 
@@ -33,6 +39,11 @@ std::string firstLine(const std::string& text)
 }
 
 } // namespace
+
+bool VirtualDisplay::isAvailable()
+{
+    return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
 
 VirtualDisplay::VirtualDisplay(int width, int height) : server(serverCommand(width, height))
 {
@@ -106,6 +117,25 @@ WindowPicture VirtualDisplay::capture(const std::string& window) const
     }
     XDestroyImage(image);
     return picture;
+}
+
+WindowPicture VirtualDisplay::waitUntilStill(const std::string& window) const
+{
+    WindowPicture picture;
+    EXPECT_TRUE(waitUntil([&] {
+        picture = capture(window);
+        return std::any_of(picture.pixels.begin(), picture.pixels.end(), [](std::uint32_t p) { return p != BLACK; })
+               && picture == capture(window);
+    }));
+    return picture;
+}
+
+WindowPicture VirtualDisplay::pressAndWait(const std::string& window, const std::string& key) const
+{
+    const WindowPicture before = capture(window);
+    pressKey(key);
+    EXPECT_TRUE(waitUntil([&] { return capture(window) != before; })) << key;
+    return waitUntilStill(window);
 }
 
 std::string VirtualDisplay::xdotool(std::vector<std::string> arguments) const

@@ -17,6 +17,9 @@ struct WindowPicture {
 /// Windows are named by their number, as xdotool takes it. Whatever does not work throws.
 class VirtualDisplay {
 public:
+    /// Whether Xvfb is installed; a test that needs it skips without.
+    static bool isAvailable();
+
     explicit VirtualDisplay(int width = 1280, int height = 1024);
 
     /// Options that put a child on this display.
@@ -35,6 +38,13 @@ public:
     void requestClose(const std::string& window) const;
 
     WindowPicture capture(const std::string& window) const;
+
+    /// Waits until two pictures of the window in a row are the same and not black, and gives that picture. A window
+    /// that does not settle in time fails the test.
+    WindowPicture waitUntilStill(const std::string& window) const;
+
+    /// Presses the key, and waits until the window has changed and settled; see waitUntilStill.
+    WindowPicture pressAndWait(const std::string& window, const std::string& key) const;
 
     /// Runs xdotool on this display, and gives its output.
     std::string xdotool(std::vector<std::string> arguments) const;

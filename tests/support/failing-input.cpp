@@ -1,0 +1,90 @@
+// failing-input COMMAND [ARGUMENT]... < TEXT: runs the command with a standard input that gives the text and then fails
+// with a real read error (EIO), as a failing disk or share does, and ends with the command's status.
+//
+// The text is placed at the end of a mapping whose next page is unmapped, and the command reads this process's memory
+// there through /proc/self/mem: the kernel gives the bytes up to the gap, and the read after them fails.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int STATUS_NOT_STARTED = 127;
+constexpr int STATUS_SIGNAL_BASE = 128;
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "failing-input: %s: %s\n", what, std::strerror(errno));
+    std::exit(STATUS_NOT_STARTED);
+}
+
+/// Where the text ends, the mapping ends too; the mapping stays for the life of this process.
+char* placeBeforeGap(const std::string& text)
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t mapped = (text.size() / page + 1) * page;
+    void* const start = mmap(nullptr, mapped + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED) {
+        fail("mmap");
+    }
+    char* const gap = static_cast<char*>(start) + mapped;
+    if (munmap(gap, page) != 0) {
+        fail("munmap");
+    }
+    char* const begin = gap - text.size();
+    std::memcpy(begin, text.data(), text.size());
+    return begin;
+}
+
+int openMemoryAt(const char* address)
+{
+    const int file = open("/proc/self/mem", O_RDONLY);
+    if (file < 0) {
+        fail("/proc/self/mem");
+    }
+    if (lseek(file, reinterpret_cast<off_t>(address), SEEK_SET) < 0) {
+        fail("lseek");
+    }
+    return file;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fputs("usage: failing-input COMMAND [ARGUMENT]... < TEXT\n", stderr);
+        return STATUS_NOT_STARTED;
+    }
+    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    const int input = openMemoryAt(placeBeforeGap(text));
+
+    // The command reads the memory of this process, which therefore waits for it.
+    const pid_t child = fork();
+    if (child < 0) {
+        fail("fork");
+    }
+    if (child == 0) {
+        dup2(input, STDIN_FILENO);
+        close(input);
+        execvp(argv[1], argv + 1);
+        fail(argv[1]);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            fail("waitpid");
+        }
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : STATUS_SIGNAL_BASE + WTERMSIG(status);
+}
