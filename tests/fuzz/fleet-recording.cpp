@@ -1,4 +1,5 @@
-// A fleet-combat recording, every battle played to its end, with a seek back as the playback screen makes one.
+// A fleet-combat recording, its battles played to their ends as far as a budget allows, each with a seek back as the
+// playback screen makes one.
 
 #include "io/exceptions.h"
 #include "support/fuzz-game.h"
@@ -6,8 +7,9 @@
 #include "vusk/status-token.h"
 #include "vusk/visualizer.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -16,15 +18,30 @@ namespace {
 /// The tick at which the view keeps its first token.
 constexpr int TOKEN_TICK = 20;
 
-// A battle whose fleets never meet runs on to the stalemate limit of 100,000 ticks, each of them dear when fighters
-// circle meanwhile: a minute and more under the sanitizers, and an input may hold many such battles. So a battle is
-// played, and checked, only as far as these limits go; most of our recordings' battles end within 3,000 ticks.
+// A battle whose fleets never meet runs on to the stalemate limit of 100,000 ticks. That is cheap while nothing flies,
+// and a minute and more under the sanitizers while fighters circle, since every player's fighters look for every
+// other's in each tick. So the battles of one input are played, and checked, only as far as a budget of that work goes,
+// which the replays after a seek share.
 
-/// The ticks of one battle, which the replay after a seek plays again.
-constexpr int MAX_TICKS = 5000;
+/// The work of all battles of one input: about five seconds of the fuzz build's, in which a stalemate where nothing
+/// flies still comes to its end, replay included.
+constexpr std::int64_t WORK_PER_INPUT = 80'000'000;
 
-/// The ticks of all battles of one input, the replays included.
-constexpr int TICKS_PER_INPUT = 30000;
+/// The work of a tick in which nothing flies; each object that moves adds one, and so does each meeting of two.
+constexpr std::int64_t TICK_WORK = 300;
+
+/// What one tick costs, about: the units act, each object moves, and the objects of each two players meet.
+std::int64_t getTickWork(const VuskBattle& battle)
+{
+    std::int64_t work = TICK_WORK;
+    std::int64_t earlier = 0;
+    for (const VuskPlayer& player : battle.players) {
+        const std::int64_t count = std::distance(player.objects.begin(), player.objects.end());
+        work += count + earlier * count;
+        earlier += count;
+    }
+    return work;
+}
 
 std::vector<double> getOutcome(const VuskBattle& battle)
 {
@@ -37,15 +54,16 @@ std::vector<double> getOutcome(const VuskBattle& battle)
     return outcome;
 }
 
-/// Plays the battle to its end or as far as its limit, which leaves room for the replay among the ticks left, and
-/// gives the ticks played.
-int playBattle(VuskBattle& battle, int ticks_left)
+/// Plays the battle to its end or as far as half the work left, which leaves the other half for the replay, and gives
+/// the work done.
+std::int64_t playBattle(VuskBattle& battle, std::int64_t work_left)
 {
     VuskNullVisualizer visualizer(battle);
     battle.init();
-    const int limit = std::min(MAX_TICKS, ticks_left / 2);
+    std::int64_t work = 0;
     std::unique_ptr<VuskBattle::StatusToken> token;
-    while (battle.time < limit && !battle.playCycle()) {
+    while (work < work_left / 2 && !battle.playCycle()) {
+        work += getTickWork(battle);
         if (battle.time == TOKEN_TICK) {
             token = std::make_unique<VuskBattle::StatusToken>(battle);
         }
@@ -65,7 +83,7 @@ int playBattle(VuskBattle& battle, int ticks_left)
         GrowableBuffer<uint8_t> record;
         battle.save(record, 0, 0, 0);
     }
-    return end + (token ? end - TOKEN_TICK : 0);
+    return token ? 2 * work : work;
 }
 
 } // namespace
@@ -75,9 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     loadShippedGame();
     try {
         GVuskVcrDatabase database(*makeInputStream({data, size}));
-        int ticks_left = TICKS_PER_INPUT;
+        std::int64_t work_left = WORK_PER_INPUT;
         for (int n = 0; n < database.getNumBattles(); ++n) {
-            ticks_left -= playBattle(database.getBattle(n).battle, ticks_left);
+            work_left -= playBattle(database.getBattle(n).battle, work_left);
         }
     } catch (const FileProblemException&) {
     }

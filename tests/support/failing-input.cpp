@@ -75,10 +75,15 @@ int main(int argc, char** argv)
         fail("fork");
     }
     if (child == 0) {
-        dup2(input, STDIN_FILENO);
+        // The child leaves with _exit, so that nothing of this process's is done twice.
+        if (dup2(input, STDIN_FILENO) < 0) {
+            std::perror("failing-input: dup2");
+            _exit(STATUS_NOT_STARTED);
+        }
         close(input);
         execvp(argv[1], argv + 1);
-        fail(argv[1]);
+        std::fprintf(stderr, "failing-input: %s: %s\n", argv[1], std::strerror(errno));
+        _exit(STATUS_NOT_STARTED);
     }
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {

@@ -14,7 +14,8 @@ struct WindowPicture {
 };
 
 /// An X server of the test's own (Xvfb, without a window manager), and a user in front of it.
-/// Windows are named by their number, as xdotool takes it. Whatever does not work throws.
+/// Windows are named by their number, as xdotool takes it. Whatever does not work throws, but for the waits on a
+/// settled window, which fail the test and go on.
 class VirtualDisplay {
 public:
     /// Whether Xvfb is installed; a test that needs it skips without.
