@@ -1,11 +1,13 @@
 #include "gfx/stream-rwops.h"
 
+#include "io/exceptions.h"
 #include "io/stream.h"
 
 #include <SDL_error.h>
 
 #include <climits>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -25,24 +27,28 @@ int withStream(SDL_RWops* ops, int failure_result, Action action) noexcept
     auto& adapter = *static_cast<StreamRWops*>(ops);
     try {
         return action(adapter.getStream());
-    } catch (const std::exception& exception) {
+    } catch (const FileProblemException& problem) {
         adapter.keepFailure(std::current_exception());
+        return fail(failure_result, problem.what());
+    } catch (const std::exception& exception) {
         return fail(failure_result, exception.what());
     } catch (...) {
-        adapter.keepFailure(std::current_exception());
         return fail(failure_result, "Unknown error");
     }
 }
 
-int64_t getSeekTarget(Stream& stream, int64_t offset, int whence)
+std::optional<int64_t> getSeekTarget(Stream& stream, int64_t offset, int whence)
 {
     switch (whence) {
     case RW_SEEK_SET:
         return offset;
     case RW_SEEK_CUR:
         return stream.getPos() + offset;
-    case RW_SEEK_END:
-        return stream.getSize() + offset;
+    case RW_SEEK_END: {
+        // The end of a stream whose size is unknown is nowhere to seek to.
+        const int32_t size = stream.getSize();
+        return size < 0 ? std::nullopt : std::optional<int64_t>(size + offset);
+    }
     default:
         return stream.getPos();
     }
@@ -51,11 +57,11 @@ int64_t getSeekTarget(Stream& stream, int64_t offset, int whence)
 int seekStream(SDL_RWops* ops, int offset, int whence)
 {
     return withStream(ops, SEEK_FAILED, [&](Stream& stream) {
-        const int64_t target = getSeekTarget(stream, offset, whence);
-        if (!stream.hasCapabilities(cap_Seek) || target < INT_MIN || target > INT_MAX) {
+        const std::optional<int64_t> target = getSeekTarget(stream, offset, whence);
+        if (!target || !stream.hasCapabilities(cap_Seek) || *target < INT_MIN || *target > INT_MAX) {
             return fail(SEEK_FAILED, "Seek error");
         }
-        stream.setPos(static_cast<int32_t>(target));
+        stream.setPos(static_cast<int32_t>(*target));
         return stream.getPos();
     });
 }

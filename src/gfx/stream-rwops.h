@@ -16,10 +16,10 @@ public:
 
     Stream& getStream() const { return stream; }
 
-    /// Throws the first exception that a call of SDL's got from the stream, if there was one.
+    /// Throws the first file problem that a call of SDL's got from the stream, if there was one.
     void rethrowFailure() const;
 
-    /// For the calls of SDL's: keeps the exception unless one is kept already.
+    /// For the calls of SDL's: keeps the file problem unless one is kept already.
     void keepFailure(std::exception_ptr failure);
 
 private:

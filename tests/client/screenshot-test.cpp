@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using ScreenshotTest = UITest;
 
@@ -34,19 +35,21 @@ TEST_F(ScreenshotTest, TakesTheFirstNameThatNothingHas)
     chmod(folder.hostName("file0004.bmp").c_str(), 0600);
 }
 
-TEST_F(ScreenshotTest, AFailedWriteIsAnError)
+TEST_F(ScreenshotTest, AFileThatCannotBeCreatedIsAnError)
 {
+    // A working folder that has been removed takes no file, whoever asks: root as well.
     const TempDir folder;
-    const ScopedWorkingDirectory cwd(folder.hostName());
+    folder.makeFolder("gone");
+    const ScopedWorkingDirectory cwd(folder.hostName("gone"));
+    ASSERT_EQ(rmdir(folder.hostName("gone").c_str()), 0);
     ConsoleCapture capture;
-    ASSERT_EQ(chmod(folder.hostName().c_str(), 0500), 0);
+
     saveScreenshot();
-    chmod(folder.hostName().c_str(), 0700);
-    if (geteuid() != 0) {
-        EXPECT_FALSE(folder.exists("file0001.bmp"));
-        ASSERT_EQ(capture.getLines(lvl_Error).size(), 1u);
-        EXPECT_TRUE(capture.getLines(lvl_Error)[0].starts_with("Unable to save screenshot: "));
-    }
+    const ConsoleCapture::Lines errors = capture.getLines(lvl_Error);
+    ASSERT_EQ(errors.size(), 1u) << capture.getText();
+    EXPECT_TRUE(errors[0].starts_with("Unable to save screenshot: ")) << errors[0];
+    EXPECT_TRUE(errors[0].ends_with("file0001.bmp: No such file or directory")) << errors[0];
+    EXPECT_EQ(folder.list(), std::vector<std::string>{});
 }
 
 TEST_F(ScreenshotTest, AWriteThatFailsGivesTheSystemsReason)

@@ -67,6 +67,21 @@ public:
     void setPos(std::int32_t) override { throw std::bad_alloc(); }
 };
 
+/// Seeks anywhere, but cannot tell its size, as a file of 2 GiB and more.
+class SizelessStream : public Stream {
+public:
+    std::size_t read(void*, std::size_t) override { return 0; }
+    std::size_t write(const void*, std::size_t) override { return 0; }
+    int getCapabilities() override { return cap_Read | cap_Seek; }
+    void setPos(std::int32_t position) override { pos = position; }
+    std::int32_t getPos() override { return pos; }
+    std::int32_t getSize() override { return -1; }
+    simple_string getName() override { return "sizeless"; }
+
+private:
+    std::int32_t pos = 0;
+};
+
 } // namespace
 
 TEST(PictureLoader, ReadsTheGamesFormatsPlainAndCompressed)
@@ -225,4 +240,13 @@ TEST(StreamRWops, FailuresBecomeErrorTexts)
     EXPECT_EQ(SDL_RWseek(&hostile_ops, 0, RW_SEEK_SET), -1);
     EXPECT_EQ(SDL_RWwrite(&hostile_ops, buffer, 1, 4), 0);
     EXPECT_STREQ(SDL_GetError(), "100%s %n full");
+    // Only the stream's own file problem says why; the others are no reason to give.
+    EXPECT_THROW(hostile_ops.rethrowFailure(), FileIOException);
+    EXPECT_NO_THROW(plain_ops.rethrowFailure());
+
+    SizelessStream sizeless;
+    StreamRWops sizeless_ops(sizeless);
+    EXPECT_EQ(SDL_RWseek(&sizeless_ops, 10, RW_SEEK_SET), 10);
+    EXPECT_EQ(SDL_RWseek(&sizeless_ops, 5, RW_SEEK_END), -1);
+    EXPECT_EQ(sizeless.getPos(), 10);
 }

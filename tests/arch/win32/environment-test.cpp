@@ -37,7 +37,8 @@ std::optional<std::string> getSettingsDirectoryAs(uid_t uid, const Value& home, 
         }
         const ScopedVariable config_home("XDG_CONFIG_HOME", UNSET);
         const ScopedVariable home_variable("HOME", home);
-        return std::fputs(getSettingsDirectory(0).c_str(), stdout) < 0;
+        const simple_string both = getSettingsDirectory(0) + " " + getSettingsDirectory(1);
+        return std::fputs(both.c_str(), stdout) < 0;
     });
     const std::optional<int> status = child.wait();
     EXPECT_TRUE(status == 0 || status == CANNOT_PRETEND) << child.standardError();
@@ -76,19 +77,23 @@ TEST(Environment, SettingsFolder)
 TEST(Environment, WithoutHomeTheSettingsFolderIsBelowTheUsersEntry)
 {
     const TempDir folder;
+    // The last entry is longer than the buffer that the database is asked with first.
     folder.write("passwd", "player:x:4321:4321:A player:/home/player:/bin/sh\n"
-                           "service:x:4322:4322:A service::/usr/sbin/nologin\n");
+                           "service:x:4322:4322:A service::/usr/sbin/nologin\n"
+                           "talker:x:4324:4324:"
+                               + std::string(3000, 'g') + ":/home/talker:/bin/sh\n");
     const struct {
         uid_t uid;
         Value home;
         const char* base;
     } cases[] = {
-        {4321, "/home/me", "C:\\home\\me\\.config"},
-        {4321, "", "C:\\home\\player\\.config"},
-        {4321, UNSET, "C:\\home\\player\\.config"},
-        // An entry without a home, and none at all.
-        {4322, UNSET, "C:\\"},
-        {4323, UNSET, "C:\\"},
+        {4321, "/home/me", "C:\\home\\me\\.config C:\\home\\me\\.config\\Orvex2"},
+        {4321, "", "C:\\home\\player\\.config C:\\home\\player\\.config\\Orvex2"},
+        {4321, UNSET, "C:\\home\\player\\.config C:\\home\\player\\.config\\Orvex2"},
+        {4324, UNSET, "C:\\home\\talker\\.config C:\\home\\talker\\.config\\Orvex2"},
+        // An entry without a home, and none at all: the root.
+        {4322, UNSET, "C:\\ C:\\Orvex2"},
+        {4323, UNSET, "C:\\ C:\\Orvex2"},
     };
     for (const auto& c : cases) {
         const std::optional<std::string> base = getSettingsDirectoryAs(c.uid, c.home, folder.hostName("passwd"));
