@@ -107,6 +107,12 @@ TEST(FailingDisk, EveryReaderNamesTheFileAndWritesNothing)
                                           "% hullfunc\nH = 2\nF = 50\nP = 1\n");
          },
          load},
+        {"ship list's hull functions", "shiplist.txt", 4,
+         [](const TempDir& folder) {
+             usePackedConfig(folder);
+             folder.write("shiplist.txt", "% hullfunc\nH = 2\nF = 50\nP = 1\nH = 3\nF = 50\nP = 2\n");
+         },
+         load},
         {"packed host configuration", "hconfig.hst", 40, usePackedConfig, load},
         {"fleet-combat configuration", "vusk.src", 8,
          [](const TempDir& folder) {
@@ -167,5 +173,36 @@ TEST(FailingDisk, EveryReaderNamesTheFileAndWritesNothing)
             EXPECT_EQ(console.getLines(lvl_Error), ConsoleCapture::Lines{}) << reader.name << " at " << offset;
             EXPECT_EQ(folder.read(reader.file), content) << reader.name << " at " << offset;
         }
+    }
+}
+
+TEST(FailingDisk, AnOptionalFileIsReadAsItStreams)
+{
+    // Its bad first line is reported before a read error at its end ends the load: a reader that took the file whole
+    // first would fail before it looked at any line.
+    const ScopedGame game(vusk_config_hooks);
+    const struct {
+        const char *file, *first_line, *comment;
+    } cases[] = {
+        {"dconfig.src", "RecycleRate 40", "#"},
+        {"names.usr", "[BEAMS.SHORT", ";"},
+    };
+    for (const auto& c : cases) {
+        const TempDir folder("game");
+        copyGame(folder);
+        folder.write(c.file, padToThreeBlocks(std::string(c.first_line) + "\n", c.comment));
+        const std::size_t last_byte = folder.read(c.file).size() - 1;
+        const Ptr<FailingDirectory> failing = new FailingDirectory(folder.directory(), c.file, last_byte);
+        setGameDirectories(folder.internalName(), folder.internalName());
+        game_directory = failing;
+        spec_directory = failing;
+        const ConsoleCapture console;
+
+        EXPECT_EQ(fileProblemOf([&] { game.tables.raise(hook_LoadSpecs | hook_LoadConfig); }),
+                  folder.hostName(c.file) + ": " + getReadErrorMessage().c_str())
+            << c.file;
+        const ConsoleCapture::Lines warnings = console.getLines(lvl_Warning);
+        ASSERT_EQ(warnings.size(), 1u) << c.file << "\n" << console.getText();
+        EXPECT_TRUE(warnings[0].starts_with(folder.hostName(c.file) + ":1: ")) << warnings[0];
     }
 }
