@@ -9,7 +9,7 @@ class Stream;
 /// Lets SDL read and write a Stream, which must outlive it. Keep it in a local variable; closing it does nothing.
 ///
 /// No exception gets into SDL's C code: the call fails instead, with the message as SDL's error text. SDL may put its
-/// own text in its place, which does not say why, so the exception is kept as well.
+/// own text in its place, which does not say why, so a file problem of the stream's is kept as well.
 class StreamRWops : public SDL_RWops {
 public:
     explicit StreamRWops(Stream& stream);

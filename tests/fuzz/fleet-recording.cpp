@@ -27,13 +27,15 @@ constexpr int TOKEN_TICK = 20;
 /// flies still comes to its end, replay included.
 constexpr std::int64_t WORK_PER_INPUT = 80'000'000;
 
-/// The work of a tick in which nothing flies; each object that moves adds one, and so does each meeting of two.
-constexpr std::int64_t TICK_WORK = 300;
+/// The work of a tick of its own, and of each unit in it, which recharges and fires its weapons; each object that
+/// moves adds one, and so does each meeting of two.
+constexpr std::int64_t TICK_WORK = 20;
+constexpr std::int64_t UNIT_WORK = 16;
 
 /// What one tick costs, about: the units act, each object moves, and the objects of each two players meet.
 std::int64_t getTickWork(const VuskBattle& battle)
 {
-    std::int64_t work = TICK_WORK;
+    std::int64_t work = TICK_WORK + UNIT_WORK * static_cast<std::int64_t>(battle.ships.size());
     std::int64_t earlier = 0;
     for (const VuskPlayer& player : battle.players) {
         const std::int64_t count = std::distance(player.objects.begin(), player.objects.end());

@@ -67,7 +67,7 @@ public:
     void setPos(std::int32_t) override { throw std::bad_alloc(); }
 };
 
-/// Seeks anywhere, but cannot tell its size, as a file of 2 GiB and more.
+/// Seeks anywhere, but cannot tell its size, as a file's of 2 GiB and more is unknown.
 class SizelessStream : public Stream {
 public:
     std::size_t read(void*, std::size_t) override { return 0; }

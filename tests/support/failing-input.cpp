@@ -22,9 +22,13 @@ namespace {
 constexpr int STATUS_NOT_STARTED = 127;
 constexpr int STATUS_SIGNAL_BASE = 128;
 
-[[noreturn]] void fail(const char* what)
+/// A child of this process leaves with _exit, so that nothing of this process's is done twice.
+[[noreturn]] void fail(const char* what, bool in_child = false)
 {
     std::fprintf(stderr, "failing-input: %s: %s\n", what, std::strerror(errno));
+    if (in_child) {
+        _exit(STATUS_NOT_STARTED);
+    }
     std::exit(STATUS_NOT_STARTED);
 }
 
@@ -75,15 +79,12 @@ int main(int argc, char** argv)
         fail("fork");
     }
     if (child == 0) {
-        // The child leaves with _exit, so that nothing of this process's is done twice.
         if (dup2(input, STDIN_FILENO) < 0) {
-            std::perror("failing-input: dup2");
-            _exit(STATUS_NOT_STARTED);
+            fail("dup2", true);
         }
         close(input);
         execvp(argv[1], argv + 1);
-        std::fprintf(stderr, "failing-input: %s: %s\n", argv[1], std::strerror(errno));
-        _exit(STATUS_NOT_STARTED);
+        fail(argv[1], true);
     }
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {

@@ -26,8 +26,8 @@ constexpr auto UNSET = std::nullopt;
 
 constexpr int CANNOT_PRETEND = 77;
 
-/// The settings folder of a copy of this process that runs as user `uid` with HOME as given, and sees `database` in
-/// place of the password database; nothing if this process may not arrange that.
+/// The settings folder and the product's below it, a line each, of a copy of this process that runs as user `uid` with
+/// HOME as given, and sees `database` in place of the password database; nothing if this process may not arrange that.
 std::optional<std::string> getSettingsDirectoryAs(uid_t uid, const Value& home, const std::string& database)
 {
     ChildProcess child([&]() -> int {
@@ -37,7 +37,7 @@ std::optional<std::string> getSettingsDirectoryAs(uid_t uid, const Value& home, 
         }
         const ScopedVariable config_home("XDG_CONFIG_HOME", UNSET);
         const ScopedVariable home_variable("HOME", home);
-        const simple_string both = getSettingsDirectory(0) + " " + getSettingsDirectory(1);
+        const simple_string both = getSettingsDirectory(0) + "\n" + getSettingsDirectory(1);
         return std::fputs(both.c_str(), stdout) < 0;
     });
     const std::optional<int> status = child.wait();
@@ -85,22 +85,22 @@ TEST(Environment, WithoutHomeTheSettingsFolderIsBelowTheUsersEntry)
     const struct {
         uid_t uid;
         Value home;
-        const char* base;
+        const char *base, *product;
     } cases[] = {
-        {4321, "/home/me", "C:\\home\\me\\.config C:\\home\\me\\.config\\Orvex2"},
-        {4321, "", "C:\\home\\player\\.config C:\\home\\player\\.config\\Orvex2"},
-        {4321, UNSET, "C:\\home\\player\\.config C:\\home\\player\\.config\\Orvex2"},
-        {4324, UNSET, "C:\\home\\talker\\.config C:\\home\\talker\\.config\\Orvex2"},
+        {4321, "/home/me", "C:\\home\\me\\.config", "C:\\home\\me\\.config\\Orvex2"},
+        {4321, "", "C:\\home\\player\\.config", "C:\\home\\player\\.config\\Orvex2"},
+        {4321, UNSET, "C:\\home\\player\\.config", "C:\\home\\player\\.config\\Orvex2"},
+        {4324, UNSET, "C:\\home\\talker\\.config", "C:\\home\\talker\\.config\\Orvex2"},
         // An entry without a home, and none at all: the root.
-        {4322, UNSET, "C:\\ C:\\Orvex2"},
-        {4323, UNSET, "C:\\ C:\\Orvex2"},
+        {4322, UNSET, "C:\\", "C:\\Orvex2"},
+        {4323, UNSET, "C:\\", "C:\\Orvex2"},
     };
     for (const auto& c : cases) {
-        const std::optional<std::string> base = getSettingsDirectoryAs(c.uid, c.home, folder.hostName("passwd"));
-        if (!base) {
+        const std::optional<std::string> folders = getSettingsDirectoryAs(c.uid, c.home, folder.hostName("passwd"));
+        if (!folders) {
             GTEST_SKIP() << "Only root may try other users and password databases";
         }
-        EXPECT_EQ(*base, c.base) << c.uid << " " << c.home.value_or("(unset)");
+        EXPECT_EQ(*folders, std::string(c.base) + "\n" + c.product) << c.uid << " " << c.home.value_or("(unset)");
     }
 }
 
