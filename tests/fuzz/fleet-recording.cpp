@@ -23,7 +23,7 @@ constexpr int TOKEN_TICK = 20;
 // other's in each tick. So the battles of one input are played, and checked, only as far as a budget of that work goes,
 // which the replays after a seek share.
 
-/// The work of all battles of one input: about five seconds of the fuzz build's, in which a stalemate where nothing
+/// The work of all battles of one input: a few seconds of the fuzz build's, in which a stalemate where nothing
 /// flies still comes to its end, replay included.
 constexpr std::int64_t WORK_PER_INPUT = 80'000'000;
 
