@@ -78,7 +78,7 @@ Ptr<Stream> Directory::openOptionalFile(const simple_string& name)
 bool Directory::tryReadFileStart(const simple_string& name, const std::function<bool(Stream&)>& read)
 {
     try {
-        const Ptr<Stream> file = openOptionalFile(name);
+        const Ptr<Stream> file = openFileIfPresent(name);
         return file && read(*file);
     } catch (const FileProblemException& problem) {
         warnIgnoredFile(problem);

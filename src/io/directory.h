@@ -8,7 +8,10 @@ class DirectoryEntry;
 /// What a directory entry is.
 constexpr char ft_File = '-';
 constexpr char ft_Directory = 'd';
-constexpr char ft_Unknown = '?'; ///< It does not exist, or cannot be asked.
+/// Something has the name, but what it is cannot be learnt: a link that leads nowhere or round in a circle, or a file
+/// system that fails to say. Opening it gives the reason. A file that cannot be seen is no missing file.
+constexpr char ft_Broken = '!';
+constexpr char ft_Unknown = '?'; ///< Nothing has the name, as far as can be told.
 
 /// A folder whose entries are looked up by name or listed. Always held through a Ptr, since its entries share it.
 ///
@@ -44,7 +47,7 @@ public:
     Ptr<Stream> tryOpenFile(const simple_string& name, int mode);
 
     /// Opens a file for reading that need not be there, and gives null if it is not. A file that is there but cannot
-    /// be opened, such as a folder of that name, throws FileProblemException.
+    /// be opened, such as a folder of that name or a link that leads nowhere, throws FileProblemException.
     Ptr<Stream> openFileIfPresent(const simple_string& name);
 
     /// Like openFileIfPresent, but a file that cannot be opened gives null too, and a console warning with its name
@@ -101,7 +104,7 @@ public:
     /// The size in bytes (at most the largest 32-bit number), or -1. Once learnt, it does not follow later changes.
     std::int32_t getFileSize();
 
-    /// ft_File, ft_Directory or ft_Unknown. Once learnt, it does not follow later changes.
+    /// ft_File, ft_Directory, ft_Broken or ft_Unknown. Once learnt, it does not follow later changes.
     char getFileType();
 
 protected:

@@ -85,6 +85,51 @@ TEST(GameHooks, EveryOptionalFileThatCannotBeOpenedIsNamedAndPassedOver)
     }
 }
 
+TEST(GameHooks, AFileThatTheFolderHoldsButCannotLookUpIsNoMissingFile)
+{
+    const struct {
+        const char* held;
+        const char* asked;
+        bool is_required;
+    } files[] = {
+        {"beamspec.dat", "beamspec.dat", true}, {"race.nm", "race.nm", true},        {"RACE.NM", "race.nm", true},
+        {"dconfig.src", "dconfig.src", false},  {"fcodes.usr", "fcodes.usr", false},
+    };
+    const struct {
+        const char* target;
+        const char* reason;
+    } links[] = {
+        {"", "Too many levels of symbolic links"}, // the link itself
+        {"/unmounted/disk/file", "No such file or directory"},
+    };
+    for (const auto& file : files) {
+        for (const auto& link : links) {
+            const ScopedGame game;
+            const std::string held = game.folder.hostName(file.held);
+            std::filesystem::create_symlink(*link.target != '\0' ? link.target : held, held);
+            const std::string problem = game.folder.hostName(file.asked) + ": " + link.reason;
+            const ConsoleCapture console;
+
+            if (file.is_required) {
+                EXPECT_EQ(fileProblemOf([&] { game.load(); }), problem) << file.held;
+            } else {
+                game.load();
+                EXPECT_TRUE(console.contains(problem + " -- file has been ignored")) << console.getText();
+            }
+        }
+    }
+
+    // Not there at all, the specification folder's file stands in without a word.
+    const ScopedGame game;
+    game.specs.write("fcodes.usr", "abc,S,Mine\n");
+    const ConsoleCapture console;
+    game.load();
+    EXPECT_EQ(getNumHulls(), 12);
+    EXPECT_EQ(friendly_codes.size(), 1U);
+    EXPECT_EQ(console.getLines(lvl_Warning),
+              std::vector<std::string>{"No host configuration file found -- using defaults"});
+}
+
 TEST(GameHooks, AFileTooLargeForAStreamEndsTheLoad)
 {
     const struct {

@@ -239,6 +239,54 @@ TEST_F(DirectoryTest, AnOptionalFileThatIsThereButCannotBeOpenedIsNamed)
                                              }));
 }
 
+TEST_F(DirectoryTest, ANameThatIsThereButCannotBeLookedUpStopsTheSearch)
+{
+    dir.makeFolder("game");
+    const auto link = [&](const std::string& name, const char* target) {
+        std::filesystem::create_symlink(target, dir.hostName("game/" + name));
+    };
+    link("loop", "loop");
+    link("circle", "round");
+    link("round", "circle");
+    link("dangling", "/unmounted/disk/file");
+    link("RACE.NM", "gone/race.nm");
+    const struct {
+        const char* name;
+        const char* reason; ///< None for a name that game/ does not hold.
+    } cases[] = {
+        {"loop", "Too many levels of symbolic links"},
+        {"circle", "Too many levels of symbolic links"},
+        {"dangling", "No such file or directory"},
+        {"race.nm", "No such file or directory"},
+        {"missing", nullptr},
+    };
+    for (const auto& c : cases) {
+        dir.write(std::string("specs/") + c.name, "specs");
+    }
+    const Ptr<MultiDirectory> list = searchList({"game", "specs"});
+    const ConsoleCapture console;
+    Names warnings;
+    for (const auto& c : cases) {
+        if (c.reason == nullptr) {
+            EXPECT_EQ(readText(*list->openFileIfPresent(c.name)), "specs");
+            continue;
+        }
+        const Ptr<DirectoryEntry> found = list->getDirectoryEntryByName(c.name);
+        EXPECT_EQ(found->getFileType(), ft_Broken) << c.name;
+        EXPECT_EQ(found->getFileSize(), -1) << c.name;
+        const std::string problem = dir.hostName("game/" + std::string(c.name)) + ": " + c.reason;
+        EXPECT_EQ(fileProblemOf<FileOpenException>([&] { list->openFileIfPresent(c.name); }), problem);
+        EXPECT_FALSE(list->openOptionalFile(c.name)) << c.name;
+        EXPECT_FALSE(list->tryReadFileStart(c.name, [](Stream&) { return true; })) << c.name;
+        warnings.insert(warnings.end(), 2, problem + " -- file has been ignored");
+    }
+    EXPECT_EQ(console.getLines(lvl_Warning), warnings);
+
+    // Below a file there is nothing, and no link either.
+    dir.write("file", "");
+    EXPECT_EQ(readText(*searchList({"file", "specs"})->openFile("race.nm", om_Read)), "specs");
+}
+
 TEST_F(DirectoryTest, AnOptionalFileThatFailsWhileReadIsTheReadersUnlessOnlyItsStartIsLookedAt)
 {
     dir.write("game/gamestat.dat", "slots");

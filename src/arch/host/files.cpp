@@ -202,8 +202,22 @@ std::optional<HostFileInfo> hostGetFileInfo(int handle)
 
 std::optional<HostFileInfo> hostGetFileInfo(const std::string& name)
 {
+    const std::string host_name = resolve(name);
     struct stat status;
-    return stat(resolve(name).c_str(), &status) == 0 ? std::optional(describe(status)) : std::nullopt;
+    if (stat(host_name.c_str(), &status) == 0) {
+        return describe(status);
+    }
+    // A game folder whose files cannot be seen must not be taken for one that lacks them: the shipped files would
+    // stand in for its own without a word.
+    const int error = errno;
+    const bool is_missing = (error == ENOENT || error == ENOTDIR) && !existsExactly(host_name);
+    errno = error;
+    if (is_missing) {
+        return std::nullopt;
+    }
+    HostFileInfo unknown;
+    unknown.is_known = false;
+    return unknown;
 }
 
 std::optional<HostReplacement> hostCreateReplacement(const std::string& name)

@@ -15,6 +15,9 @@ struct HostFileInfo {
     bool is_regular = false;
     bool is_directory = false;
     std::int64_t size = 0;
+    /// False for a name that is there but cannot be looked up: a link that leads nowhere or round in a circle, or a
+    /// file whose file system fails to say what it is. Then it is neither regular nor a directory, and has no size.
+    bool is_known = true;
 };
 
 enum HostAccess { ha_Read, ha_ReadWrite, ha_Create };
@@ -34,6 +37,8 @@ std::int64_t hostGetPos(int handle);
 bool hostFlush(int handle);
 
 std::optional<HostFileInfo> hostGetFileInfo(int handle);
+
+/// Nothing only if the name is not there: neither it nor a link of that name exists.
 std::optional<HostFileInfo> hostGetFileInfo(const std::string& name);
 
 /// A new file that is to take the place of another.

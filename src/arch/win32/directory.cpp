@@ -107,9 +107,14 @@ void WindowsDirectory::Entry::createAsDirectory()
 void WindowsDirectory::Entry::updateInfo()
 {
     const std::optional<HostFileInfo> info = hostGetFileInfo(getHostName());
-    if (info && info->is_directory) {
+    if (!info) {
+        return;
+    }
+    if (!info->is_known) {
+        setInfo(-1, ft_Broken);
+    } else if (info->is_directory) {
         setInfo(0, ft_Directory);
-    } else if (info) {
+    } else {
         setInfo(static_cast<std::int32_t>(std::min<std::int64_t>(info->size, INT32_MAX)), ft_File);
     }
 }

@@ -132,7 +132,8 @@ Ptr<Stream> tryOpenFile(const simple_string& name, int mode)
 void saveFile(const simple_string& name, const FileWriter& writer)
 {
     const std::string host_name = toHostArgument(name);
-    if (const std::optional<HostFileInfo> old_file = hostGetFileInfo(host_name)) {
+    // Whatever keeps a name from being looked up keeps it from being replaced too, and says why.
+    if (const std::optional<HostFileInfo> old_file = hostGetFileInfo(host_name); old_file && old_file->is_known) {
         requireRegularFile(*old_file, name);
     }
     const std::optional<HostReplacement> replacement = hostCreateReplacement(host_name);

@@ -8,6 +8,8 @@
 #include "ui/widgets/file-chooser-dialog.h"
 #include "ui/widgets/input-line.h"
 
+#include <filesystem>
+
 namespace {
 
 class FileChooserTest : public UITest {
@@ -17,6 +19,9 @@ protected:
         for (const char* name : {"beta.zvb", "Alpha.ZVB", "notes.txt", "Turns/old.zvb", "archive/deep/inner.zvb"}) {
             temp.write(name, "x");
         }
+        // Links that lead nowhere cannot be chosen, and are not listed.
+        std::filesystem::create_symlink("/unmounted/gone.zvb", temp.hostName("gone.zvb"));
+        std::filesystem::create_symlink("loop.zvb", temp.hostName("loop.zvb"));
     }
 
     /// The host name of the file that the script chooses; empty for Cancel.
