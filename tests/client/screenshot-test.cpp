@@ -8,6 +8,7 @@
 #include "support/ui/ui-test.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,18 +21,21 @@ TEST_F(ScreenshotTest, TakesTheFirstNameThatNothingHas)
     const ScopedWorkingDirectory cwd(folder.hostName());
     ConsoleCapture capture;
     folder.write("file0002.bmp", "mine");
-    // Not even a folder of that name, nor a file that cannot be read, is overwritten.
+    // Not even a folder of that name, a file that cannot be read, nor a link to a disk that is not there is
+    // overwritten.
     folder.makeFolder("file0003.bmp");
     folder.write("file0004.bmp", "secret");
     ASSERT_EQ(chmod(folder.hostName("file0004.bmp").c_str(), 0), 0);
+    ASSERT_EQ(symlink("/unmounted/file0005.bmp", folder.hostName("file0005.bmp").c_str()), 0);
 
     saveScreenshot();
     saveScreenshot();
     EXPECT_TRUE(folder.read("file0001.bmp").starts_with("BM"));
     EXPECT_EQ(folder.read("file0002.bmp"), "mine");
-    EXPECT_TRUE(folder.read("file0005.bmp").starts_with("BM"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.hostName("file0005.bmp")));
+    EXPECT_TRUE(folder.read("file0006.bmp").starts_with("BM"));
     EXPECT_EQ(capture.getLines(lvl_Info),
-              (ConsoleCapture::Lines{"Screenshot saved as `file0001.bmp'.", "Screenshot saved as `file0005.bmp'."}));
+              (ConsoleCapture::Lines{"Screenshot saved as `file0001.bmp'.", "Screenshot saved as `file0006.bmp'."}));
     chmod(folder.hostName("file0004.bmp").c_str(), 0600);
 }
 

@@ -125,14 +125,31 @@ TEST_F(Preferences, TheFileStaysWhereItWasFound)
 
 TEST_F(Preferences, AFileThatCannotBeOpenedIsReportedAndLeft)
 {
-    // Permissions would not stop the superuser.
-    folder.makeFolder(OWN_FILE);
+    namespace fs = std::filesystem;
+    const std::string file = folder.hostName(OWN_FILE);
+    const struct {
+        std::function<void()> spoil; ///< Permissions would not stop the superuser.
+        const char* reason;
+    } cases[] = {
+        {[&] { folder.makeFolder(OWN_FILE); }, "Not a regular file"},
+        // The settings on a disk that is not mounted now.
+        {[&] { fs::create_symlink("/unmounted/orvex2.ini", file); }, "No such file or directory"},
+        {[&] { fs::create_symlink(file, file); }, "Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder.hostName("home/settings"));
+        folder.makeFolder("home/settings/Orvex2");
+        c.spoil();
+        const fs::file_status before = fs::symlink_status(file);
+        capture.clear();
 
-    load();
-    save();
+        load();
+        save();
 
-    EXPECT_EQ(capture.getLines(), ConsoleCapture::Lines{folder.hostName(OWN_FILE) + ": Not a regular file"});
-    EXPECT_EQ(folder.list(OWN_FILE), std::vector<std::string>{});
+        EXPECT_EQ(capture.getLines(), ConsoleCapture::Lines{file + ": " + c.reason});
+        EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << c.reason;
+        EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"}) << c.reason;
+    }
 }
 
 TEST_F(Preferences, AFileThatFailsOnReadingIsReportedAndLeft)
