@@ -3,12 +3,9 @@
 #include "game/directories.h"
 #include "util/file-parser.h"
 
-bool parseSpecFile(FileParser& parser, const simple_string& name)
+void parseSpecFile(FileParser& parser, const simple_string& name)
 {
-    const Ptr<Stream> file = spec_directory->openOptionalFile(name);
-    if (!file) {
-        return false;
+    if (const Ptr<Stream> file = spec_directory->openOptionalFile(name)) {
+        parser.parseFile(*file);
     }
-    parser.parseFile(*file);
-    return true;
 }

@@ -4,6 +4,6 @@
 
 class FileParser;
 
-/// Parses an optional file of spec_directory as it streams (see Directory::openOptionalFile). False when it is missing
-/// or cannot be opened; a read error passes on, and ends the load.
-bool parseSpecFile(FileParser& parser, const simple_string& name);
+/// Parses an optional file of spec_directory as it streams. One that is missing is passed over, and so is one that
+/// cannot be opened, with the warning of Directory::openOptionalFile; a read error passes on, and ends the load.
+void parseSpecFile(FileParser& parser, const simple_string& name);

@@ -21,22 +21,6 @@ int fail(int result, const char* message)
     return result;
 }
 
-template <typename Action>
-int withStream(SDL_RWops* ops, int failure_result, Action action) noexcept
-{
-    auto& adapter = *static_cast<StreamRWops*>(ops);
-    try {
-        return action(adapter.getStream());
-    } catch (const FileProblemException& problem) {
-        adapter.keepFailure(std::current_exception());
-        return fail(failure_result, problem.what());
-    } catch (const std::exception& exception) {
-        return fail(failure_result, exception.what());
-    } catch (...) {
-        return fail(failure_result, "Unknown error");
-    }
-}
-
 std::optional<int64_t> getSeekTarget(Stream& stream, int64_t offset, int whence)
 {
     switch (whence) {
@@ -54,7 +38,40 @@ std::optional<int64_t> getSeekTarget(Stream& stream, int64_t offset, int whence)
     }
 }
 
-int seekStream(SDL_RWops* ops, int offset, int whence)
+} // namespace
+
+class StreamRWops::Calls {
+public:
+    static int seek(SDL_RWops* ops, int offset, int whence);
+    static int read(SDL_RWops* ops, void* buffer, int size, int count);
+    static int write(SDL_RWops* ops, const void* buffer, int size, int count);
+
+private:
+    template <typename Action>
+    static int withStream(SDL_RWops* ops, int failure_result, Action action) noexcept;
+
+    /// Gives the number of whole objects that `transfer` moved.
+    template <typename Transfer>
+    static int transferObjects(SDL_RWops* ops, int size, int count, const char* end_message, Transfer transfer);
+};
+
+template <typename Action>
+int StreamRWops::Calls::withStream(SDL_RWops* ops, int failure_result, Action action) noexcept
+{
+    auto& adapter = *static_cast<StreamRWops*>(ops);
+    try {
+        return action(adapter.getStream());
+    } catch (const FileProblemException& problem) {
+        adapter.keepFailure(std::current_exception());
+        return fail(failure_result, problem.what());
+    } catch (const std::exception& exception) {
+        return fail(failure_result, exception.what());
+    } catch (...) {
+        return fail(failure_result, "Unknown error");
+    }
+}
+
+int StreamRWops::Calls::seek(SDL_RWops* ops, int offset, int whence)
 {
     return withStream(ops, SEEK_FAILED, [&](Stream& stream) {
         const std::optional<int64_t> target = getSeekTarget(stream, offset, whence);
@@ -66,9 +83,8 @@ int seekStream(SDL_RWops* ops, int offset, int whence)
     });
 }
 
-/// Gives the number of whole objects that `transfer` moved.
 template <typename Transfer>
-int transferObjects(SDL_RWops* ops, int size, int count, const char* end_message, Transfer transfer)
+int StreamRWops::Calls::transferObjects(SDL_RWops* ops, int size, int count, const char* end_message, Transfer transfer)
 {
     if (size <= 0 || count <= 0) {
         return count;
@@ -82,25 +98,23 @@ int transferObjects(SDL_RWops* ops, int size, int count, const char* end_message
     });
 }
 
-int readStream(SDL_RWops* ops, void* buffer, int size, int count)
+int StreamRWops::Calls::read(SDL_RWops* ops, void* buffer, int size, int count)
 {
     return transferObjects(ops, size, count, "Read error (end of file)",
                            [&](Stream& stream, size_t num_bytes) { return stream.read(buffer, num_bytes); });
 }
 
-int writeStream(SDL_RWops* ops, const void* buffer, int size, int count)
+int StreamRWops::Calls::write(SDL_RWops* ops, const void* buffer, int size, int count)
 {
     return transferObjects(ops, size, count, "Write error (disk full)",
                            [&](Stream& stream, size_t num_bytes) { return stream.write(buffer, num_bytes); });
 }
 
-} // namespace
-
 StreamRWops::StreamRWops(Stream& stream) : SDL_RWops(), stream(stream)
 {
-    seek = seekStream;
-    read = readStream;
-    write = writeStream;
+    seek = Calls::seek;
+    read = Calls::read;
+    write = Calls::write;
     close = [](SDL_RWops*) { return 0; };
 }
 

@@ -19,10 +19,13 @@ public:
     /// Throws the first file problem that a call of SDL's got from the stream, if there was one.
     void rethrowFailure() const;
 
-    /// For the calls of SDL's: keeps the file problem unless one is kept already.
+private:
+    /// The functions that SDL calls.
+    class Calls;
+
+    /// Keeps the file problem unless one is kept already.
     void keepFailure(std::exception_ptr failure);
 
-private:
     Stream& stream;
     std::exception_ptr first_failure;
 };

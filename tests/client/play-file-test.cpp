@@ -6,6 +6,7 @@
 #include "game/sim/options.h"
 #include "game/sim/state.h"
 #include "io/exceptions.h"
+#include "support/base/open-files.h"
 #include "support/base/paths.h"
 #include "support/base/temp-dir.h"
 #include "support/screens/screen-test.h"
@@ -13,18 +14,6 @@
 #include <filesystem>
 
 namespace {
-
-bool hasOpen(const std::string& host_name)
-{
-    const std::filesystem::path file = std::filesystem::canonical(host_name);
-    for (const auto& handle : std::filesystem::directory_iterator("/proc/self/fd")) {
-        std::error_code gone;
-        if (std::filesystem::read_symlink(handle.path(), gone) == file) {
-            return true;
-        }
-    }
-    return false;
-}
 
 class PlayFileTest : public ScreenTest {
 protected:
@@ -192,7 +181,7 @@ TEST_F(PlayFileTest, TheSimulatorRunsWithTheFileClosed)
                 press(key_F4);
             }
             EXPECT_EQ(getTitle(), "Battle Simulator") << c.file;
-            EXPECT_FALSE(hasOpen(files.hostName(c.file))) << c.file;
+            EXPECT_FALSE(isOpenInThisProcess(files.hostName(c.file))) << c.file;
             press(key_Escape);
             if (!c.is_setup) {
                 press(key_Escape);

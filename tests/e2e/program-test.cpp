@@ -1,5 +1,6 @@
 // The program itself: started as a user starts it, on a display of its own, with a home of its own.
 
+#include "e2e/program-fixture.h"
 #include "support/base/child-process.h"
 #include "support/base/paths.h"
 #include "support/base/temp-dir.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr const char* CAPTION = "^Orvex2 VCR Player$";
 constexpr int PLAYER_LINES = 12;
 constexpr int INFO_WIDTH = 100;
 
@@ -52,47 +52,6 @@ std::vector<uint8_t> makeBitmap(int size, std::uint32_t color)
     }
     return bytes;
 }
-
-class ProgramTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!VirtualDisplay::isAvailable()) {
-            GTEST_SKIP() << "Xvfb is not installed";
-        }
-        display.emplace();
-        // Started through a link in another folder, the program still finds what lies beside it.
-        std::filesystem::create_symlink(shippedPath("vantrel"), elsewhere.hostName("vantrel"));
-        parent.write("game/VCR7.DAT", readHostFile(shippedPath("demo/vcr1.dat")));
-    }
-
-    ChildOptions options() const
-    {
-        ChildOptions result = display->childOptions();
-        result.variables["HOME"] = home.hostName();
-        result.variables["XDG_CONFIG_HOME"] = home.hostName(".config");
-        result.working_directory = parent.hostName();
-        result.variables["LSAN_OPTIONS"] = "suppressions=" + testDataPath("x11-leaks.supp");
-        return result;
-    }
-
-    std::unique_ptr<ChildProcess> start(std::vector<std::string> arguments = {})
-    {
-        arguments.insert(arguments.begin(), elsewhere.hostName("vantrel"));
-        auto child = std::make_unique<ChildProcess>(arguments, options());
-        window = display->waitForWindow(CAPTION);
-        display->waitUntilStill(window);
-        return child;
-    }
-
-    std::string readSettings() const { return readHostFile(home.hostName(".config/Orvex2/orvex2.ini")); }
-
-    std::optional<VirtualDisplay> display;
-    std::string window;
-    const TempDir home{"home"};
-    const TempDir elsewhere{"elsewhere"};
-    const TempDir parent{"parent"};
-};
 
 /// The rows of the player list whose information column has something on it.
 std::vector<int> findInformedLines(const WindowPicture& picture)

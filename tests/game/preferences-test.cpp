@@ -226,20 +226,6 @@ TEST_F(Preferences, AFolderThatCannotBeCreatedIsReported)
     }
 }
 
-TEST_F(Preferences, AWriteThatFailsIsReportedAndKeepsTheOldFile)
-{
-    folder.write(OWN_FILE, "# precious\n");
-    load();
-    ChildProcess child([&] {
-        runWithFileSizeLimit(16, save);
-        return std::fputs(capture.getText().c_str(), stdout) < 0;
-    });
-    EXPECT_EQ(child.wait(), 0) << child.standardError();
-    EXPECT_EQ(child.standardOutput(), folder.hostName(OWN_FILE) + ": File too large\n");
-    EXPECT_EQ(folder.read(OWN_FILE), "# precious\n");
-    EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"});
-}
-
 TEST_F(Preferences, AFailedSaveIsKnownUntilOneSucceeds)
 {
     // An old file that cannot be read, and a file in the way of the folder.

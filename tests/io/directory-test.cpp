@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -301,19 +302,17 @@ TEST_F(DirectoryTest, AnOptionalFileThatFailsWhileReadIsTheReadersUnlessOnlyItsS
     EXPECT_EQ(fileProblemOf([&] { readText(*file); }), problem);
     EXPECT_TRUE(console.empty()) << console.getText();
 
-    const auto readsTwoBytes = [](Stream& stream) {
-        char bytes[2];
-        return stream.read(bytes, sizeof(bytes)) == sizeof(bytes);
+    const auto readsBytes = [](std::size_t count) {
+        return [count](Stream& stream) {
+            std::vector<char> bytes(count);
+            return stream.read(bytes.data(), count) == count;
+        };
     };
-    const auto readsThreeBytes = [](Stream& stream) {
-        char bytes[3];
-        return stream.read(bytes, sizeof(bytes)) == sizeof(bytes);
-    };
-    EXPECT_TRUE(game->tryReadFileStart("gamestat.dat", readsTwoBytes));
-    EXPECT_FALSE(game->tryReadFileStart("gamestat.dat", readsThreeBytes));
-    EXPECT_TRUE(game->tryReadFileStart("vcr1.dat", readsThreeBytes));
-    EXPECT_FALSE(game->tryReadFileStart("vcr2.dat", readsThreeBytes));
-    EXPECT_FALSE(game->tryReadFileStart("vcr3.dat", readsThreeBytes));
+    EXPECT_TRUE(game->tryReadFileStart("gamestat.dat", readsBytes(2)));
+    EXPECT_FALSE(game->tryReadFileStart("gamestat.dat", readsBytes(3)));
+    EXPECT_TRUE(game->tryReadFileStart("vcr1.dat", readsBytes(3)));
+    EXPECT_FALSE(game->tryReadFileStart("vcr2.dat", readsBytes(3)));
+    EXPECT_FALSE(game->tryReadFileStart("vcr3.dat", readsBytes(3)));
     EXPECT_EQ(console.getLines(lvl_Warning), (Names{
                                                  problem + " -- file has been ignored",
                                                  dir.hostName("game/vcr2.dat")

@@ -44,3 +44,16 @@ TEST(FailingFiles, OnlyTheChosenFileOfTheFolderFailsWhateverTheNamesCase)
     }
     EXPECT_EQ(listed_failing, 1);
 }
+
+TEST(FailingFiles, AChosenOpeningFailsAloneAndTheOthersReadWhole)
+{
+    TempDir temp;
+    temp.write("race.nm", "0123456789");
+    const Ptr<FailingDirectory> folder = new FailingDirectory(temp.directory(), "race.nm", 3, 2);
+    char buffer[16] = {};
+
+    EXPECT_EQ(folder->openFile("race.nm", om_Read)->read(buffer, sizeof(buffer)), 10U);
+    EXPECT_THROW(folder->openFile("race.nm", om_Read)->fullRead(buffer, 4), FileIOException);
+    EXPECT_EQ(folder->openFile("race.nm", om_Read)->read(buffer, sizeof(buffer)), 10U);
+    EXPECT_EQ(folder->getOpenCount(), 3);
+}

@@ -3,6 +3,7 @@
 #include "support/base/child-process.h"
 #include "support/base/failing-files.h"
 #include "support/base/file-problem.h"
+#include "support/base/open-files.h"
 #include "support/base/stream-text.h"
 #include "support/base/temp-dir.h"
 
@@ -115,6 +116,8 @@ TEST_F(FileTest, RefusesWhatIsNoRegularFileAtOnce)
         EXPECT_EQ(fileProblemOf<FileOpenException>([&] { open(name); }), refusal);
         EXPECT_EQ(fileProblemOf<FileOpenException>([&] { save(name, "x"); }), refusal);
         EXPECT_THROW(open(name, om_Create), FileOpenException);
+        // A refusal keeps no descriptor, or enough of them would leave none for the files that can be opened.
+        EXPECT_FALSE(isOpenInThisProcess(dir.hostName(name))) << name;
     }
 }
 

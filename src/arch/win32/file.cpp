@@ -115,6 +115,8 @@ Ptr<Stream> openFile(const simple_string& name, int mode)
         hostClose(handle);
         throw FileOpenException(toHostName(name), message);
     }
+    // Made before the check, the stream owns the handle and closes it when the file is refused; made after it, each
+    // refusal would leave a descriptor open.
     const Ptr<Stream> stream = new Win32FileStream(handle, name, capabilitiesFor(mode), info->size > INT32_MAX);
     requireRegularFile(*info, name);
     return stream;

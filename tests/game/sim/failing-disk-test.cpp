@@ -13,12 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 // Every reader of a game's files, over a file that fails as a failing disk does: from its first byte, inside its
-// header, in its middle and at its last byte. Whether the file is required or optional, the reader ends with the
-// stream's error, which names the file; only a file that cannot be opened at all is passed over.
+// header, in its middle and at its last byte, and for a file that several loaders read, in each of them alone. Whether
+// the file is required or optional, the reader ends with the stream's error, which names the file; only a file that
+// cannot be opened at all is passed over.
 
 namespace {
 
@@ -64,6 +67,16 @@ std::string padToThreeBlocks(std::string text, const std::string& prefix)
         text += prefix + " This line only takes room.\n";
     }
     return text;
+}
+
+/// How often the reader opens its file when nothing fails, as none of its bytes does here.
+int countOpenings(const TempDir& folder, const Reader& reader)
+{
+    const Ptr<FailingDirectory> counting = new FailingDirectory(folder.directory(), reader.file, SIZE_MAX);
+    game_directory = counting;
+    spec_directory = counting;
+    reader.read();
+    return counting->getOpenCount();
 }
 
 /// A packed host configuration in place of the text one.
@@ -158,20 +171,29 @@ TEST(FailingDisk, EveryReaderNamesTheFileAndWritesNothing)
             EXPECT_EQ(console.getLines(lvl_Error), ConsoleCapture::Lines{}) << reader.name;
         }
 
+        // Where several loaders read the file, each fails alone while the others read it whole: one that passed over
+        // its failure would hide behind another's otherwise.
+        const int openings = countOpenings(folder, reader);
+        EXPECT_GT(openings, 0) << reader.name;
         const std::string problem = folder.hostName(reader.file) + ": " + getReadErrorMessage().c_str();
-        for (const std::size_t offset : {std::size_t{0}, reader.header, content.size() / 2, content.size() - 1}) {
-            const Ptr<FailingDirectory> failing = new FailingDirectory(folder.directory(), reader.file, offset);
-            game_directory = failing;
-            spec_directory = failing;
-            const ConsoleCapture console;
-            const std::string thrown = fileProblemOf(reader.read);
+        for (int opening = 1; opening <= openings; ++opening) {
+            for (const std::size_t offset : {std::size_t{0}, reader.header, content.size() / 2, content.size() - 1}) {
+                const Ptr<FailingDirectory> failing =
+                    new FailingDirectory(folder.directory(), reader.file, offset, opening);
+                game_directory = failing;
+                spec_directory = failing;
+                const ConsoleCapture console;
+                const std::string thrown = fileProblemOf(reader.read);
+                const std::string where = std::string(reader.name) + ", opening " + std::to_string(opening) + " of "
+                                          + std::to_string(openings) + " at " + std::to_string(offset);
 
-            EXPECT_GT(failing->getOpenCount(), 0) << reader.name << " at " << offset;
-            EXPECT_EQ(thrown, problem) << reader.name << " at " << offset;
-            // Nothing passes over the file, nor warns that the load takes another or the defaults in its place.
-            EXPECT_EQ(console.getLines(lvl_Warning), ConsoleCapture::Lines{}) << reader.name << " at " << offset;
-            EXPECT_EQ(console.getLines(lvl_Error), ConsoleCapture::Lines{}) << reader.name << " at " << offset;
-            EXPECT_EQ(folder.read(reader.file), content) << reader.name << " at " << offset;
+                EXPECT_EQ(failing->getOpenCount(), opening) << where;
+                EXPECT_EQ(thrown, problem) << where;
+                // Nothing passes over the file, nor warns that the load takes another or the defaults in its place.
+                EXPECT_EQ(console.getLines(lvl_Warning), ConsoleCapture::Lines{}) << where;
+                EXPECT_EQ(console.getLines(lvl_Error), ConsoleCapture::Lines{}) << where;
+                EXPECT_EQ(folder.read(reader.file), content) << where;
+            }
         }
     }
 }

@@ -55,7 +55,7 @@ int FailingStream::getCapabilities()
     return cap_Read | cap_Seek;
 }
 
-/// The failing file's entry: its information is the real one's, and it opens as a FailingStream.
+/// The failing file's entry: its information is the real one's, and it opens as a FailingStream when it is its turn.
 class FailingDirectory::Entry : public DirectoryEntry {
 public:
     Entry(FailingDirectory& owner, const Ptr<DirectoryEntry>& real)
@@ -85,6 +85,9 @@ Ptr<Stream> FailingDirectory::Entry::openFile(int mode)
         return file;
     }
     ++owner->open_count;
+    if (owner->failing_opening != EVERY_OPENING && owner->open_count != owner->failing_opening) {
+        return file;
+    }
     GrowableBuffer<std::uint8_t> bytes;
     file->readAll(bytes);
     return new FailingStream(
@@ -106,8 +109,9 @@ private:
     Ptr<Enumeration<Ptr<DirectoryEntry>>> real;
 };
 
-FailingDirectory::FailingDirectory(const Ptr<Directory>& folder, const simple_string& failing_name, std::size_t fail_at)
-    : folder(folder), failing_name(failing_name), fail_at(fail_at)
+FailingDirectory::FailingDirectory(const Ptr<Directory>& folder, const simple_string& failing_name, std::size_t fail_at,
+                                   int failing_opening)
+    : folder(folder), failing_name(failing_name), fail_at(fail_at), failing_opening(failing_opening)
 {}
 
 Ptr<DirectoryEntry> FailingDirectory::wrap(const Ptr<DirectoryEntry>& entry)

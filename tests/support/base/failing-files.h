@@ -35,7 +35,13 @@ private:
 /// Everything else passes through to the folder, listings included.
 class FailingDirectory : public Directory {
 public:
-    FailingDirectory(const Ptr<Directory>& folder, const simple_string& failing_name, std::size_t fail_at);
+    /// The file opens as a FailingStream every time.
+    static constexpr int EVERY_OPENING = 0;
+
+    /// Otherwise only the opening for reading that `failing_opening` counts, from 1, gives the FailingStream, and the
+    /// others read whole: where several readers take the same file, each can then be seen to fail alone.
+    FailingDirectory(const Ptr<Directory>& folder, const simple_string& failing_name, std::size_t fail_at,
+                     int failing_opening = EVERY_OPENING);
 
     Ptr<DirectoryEntry> getDirectoryEntryByName(const simple_string& name) override;
     Ptr<Enumeration<Ptr<DirectoryEntry>>> getDirectoryEntries() override;
@@ -43,7 +49,7 @@ public:
     simple_string getDirectoryName() override;
     simple_string getTitle() override;
 
-    /// How often the failing file has been opened, so that a test knows that its reader got there.
+    /// How often the failing file has been opened for reading, so that a test knows that its reader got there.
     int getOpenCount() const { return open_count; }
 
 private:
@@ -55,5 +61,6 @@ private:
     Ptr<Directory> folder;
     simple_string failing_name;
     std::size_t fail_at;
+    int failing_opening;
     int open_count = 0;
 };
