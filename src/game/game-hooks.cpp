@@ -17,15 +17,22 @@
 
 namespace {
 
-/// A game folder that cannot be listed counts as an empty one, so the specification folder stands in for the game's
-/// own files, and the battles come out differently. The user must know that.
+/// A game folder that is not there counts as an empty one, so the specification folder stands in for the game's own
+/// files, and the battles come out differently. The user must know that. One that is there but cannot be listed is no
+/// empty one: what its files are, the loaders find out, and whatever of them cannot be seen ends the load.
 void checkGameDirectory(const simple_string& game_name)
 {
+    const Ptr<Directory> folder = openDirectory(game_name);
     try {
-        openDirectory(game_name)->checkListable();
+        folder->checkListable();
     } catch (const FileProblemException& problem) {
-        logWarning(
-            strFormat(translate("%s: %s -- game directory taken as empty"), problem.getFileName(), problem.what()));
+        // Asked for the first file that a load needs, a folder that is not there holds nothing.
+        if (folder->getDirectoryEntryByName("race.nm")->getFileType() == ft_Unknown) {
+            logWarning(
+                strFormat(translate("%s: %s -- game directory taken as empty"), problem.getFileName(), problem.what()));
+        } else {
+            logWarning(describeException(problem));
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "support/base/console-capture.h"
 #include "support/base/file-problem.h"
 #include "support/base/paths.h"
+#include "support/base/temp-dir.h"
 #include "support/game/scoped-game.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,35 @@ TEST(GameHooks, AFileThatTheFolderHoldsButCannotLookUpIsNoMissingFile)
     EXPECT_EQ(friendly_codes.size(), 1U);
     EXPECT_EQ(console.getLines(lvl_Warning),
               std::vector<std::string>{"No host configuration file found -- using defaults"});
+}
+
+TEST(GameHooks, AGameFolderThatIsNotThereIsTakenAsEmptyAndOneThatCannotBeSeenIntoIsNot)
+{
+    namespace fs = std::filesystem;
+    const TempDir places{"places"};
+    places.write("file", "");
+    fs::create_symlink("/unmounted/disk/game", places.hostName("dangling"));
+    fs::create_symlink("loop", places.hostName("loop"));
+    const struct {
+        const char* folder;
+        const char* warning;
+        const char* problem; ///< Of the load; none where the specification folder stands in.
+    } cases[] = {
+        {"missing", "No such file or directory -- game directory taken as empty", nullptr},
+        {"file", "Not a directory -- game directory taken as empty", nullptr},
+        {"dangling", "No such file or directory -- game directory taken as empty", nullptr},
+        {"loop", "Too many levels of symbolic links", "/race.nm: Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        const ScopedGame game;
+        const std::string folder = places.hostName(c.folder);
+        const ConsoleCapture console;
+        const std::string thrown =
+            fileProblemOf([&] { loadGame(internalNameOf(folder), game.specs.internalName(), game.tables); });
+
+        EXPECT_EQ(thrown, c.problem != nullptr ? folder + c.problem : "nothing thrown") << c.folder;
+        EXPECT_EQ(console.getLines(lvl_Warning).at(0), folder + ": " + c.warning) << c.folder;
+    }
 }
 
 TEST(GameHooks, AFileTooLargeForAStreamEndsTheLoad)

@@ -186,6 +186,21 @@ TEST_F(FileTest, SavingKeepsLinksAndPermissions)
     struct stat status;
     ASSERT_EQ(stat(dir.hostName("real/f").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
+
+    // A link that leads to nothing yet gets its file; one into a folder that is not there, or round in a circle, stays.
+    ASSERT_EQ(symlink("real/new", dir.hostName("ahead").c_str()), 0);
+    ASSERT_EQ(symlink("/unmounted/disk/f", dir.hostName("dangling").c_str()), 0);
+    ASSERT_EQ(symlink("loop", dir.hostName("loop").c_str()), 0);
+    save("AHEAD", "created");
+    EXPECT_EQ(dir.read("real/new"), "created");
+    EXPECT_EQ(fileProblemOf<FileOpenException>([&] { save("dangling", "x"); }),
+              dir.hostName("dangling") + ": No such file or directory");
+    EXPECT_EQ(fileProblemOf<FileOpenException>([&] { save("loop", "x"); }),
+              dir.hostName("loop") + ": Too many levels of symbolic links");
+    for (const char* link : {"ahead", "dangling", "loop"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.hostName(link))) << link;
+    }
+    EXPECT_EQ(dir.list(), (Names{"ahead", "dangling", "link", "loop", "real"}));
 }
 
 TEST_F(FileTest, AWriterThatThrowsChangesNothing)

@@ -20,6 +20,9 @@ constexpr mode_t NEW_FILE_MODE = 0666;
 constexpr mode_t NEW_DIRECTORY_MODE = 0777;
 constexpr mode_t PERMISSION_BITS = 0777;
 
+/// As many links in a row as the host follows before it gives up with ELOOP.
+constexpr int MAX_LINKS = 40;
+
 template <typename Call>
 auto retryInterrupted(Call call)
 {
@@ -128,10 +131,24 @@ std::string resolve(const std::string& name)
     return result + matchComponent(result, name.substr(start));
 }
 
+/// What the name leads to, also where the last link leads to nothing yet. A circle of links stays as it is, and a look
+/// at it gives the reason.
 std::string followLinks(const std::string& name)
 {
     char real_name[PATH_MAX];
-    return realpath(name.c_str(), real_name) != nullptr ? real_name : name;
+    if (realpath(name.c_str(), real_name) != nullptr) {
+        return real_name;
+    }
+    std::string target = name;
+    for (int links = 0; links < MAX_LINKS; ++links) {
+        const ssize_t length = readlink(target.c_str(), real_name, sizeof(real_name));
+        if (length < 0 || static_cast<std::size_t>(length) == sizeof(real_name)) {
+            return target;
+        }
+        const std::string next(real_name, static_cast<std::size_t>(length));
+        target = next.starts_with('/') ? next : directoryPrefix(target) + next;
+    }
+    return name;
 }
 
 int openExactly(const std::string& name, int flags)
