@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -103,7 +102,8 @@ protected:
         return result;
     }
 
-    /// Waits until the window has not changed for a second.
+    /// Waits until the window has not changed for a second: the end of a battle, once its explosions have burnt out.
+    /// A program that pauses under load looks the same, and so does a window that it has not drawn yet.
     void waitUntilStillForASecond(const std::string& window) const
     {
         WindowPicture last = display->capture(window);
@@ -127,20 +127,26 @@ TEST_P(ClassicSoundTest, ShotsSoundFromTheSideOfTheShooter)
     ChildProcess program({shippedPath("vantrel"), folder.hostName("game/vcr1.dat"), folder.hostName("game")},
                          options());
     const std::string window = display->waitForWindow(".");
-    waitUntilStillForASecond(window);
-    display->pressKey("Return");
-    // The battle starts, shots are fired, and at its end the explosions burn out.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // The window stays black while the program starts, and the keys pressed until it takes them are lost.
+    display->waitUntilStill(window);
+    display->pressAndWait(window, "Return");
+    // The ships close in for some seconds before the first shot; a pause before it must not pass for the end.
+    const auto measureSoFar = [&] { return measure(readHostFile(folder.hostName("sound.raw"))); };
+    const auto heard = [&] {
+        const Loudness loudness = measureSoFar();
+        return loudness.left + loudness.right > 0;
+    };
+    EXPECT_TRUE(waitUntil(heard)) << "no sound at all";
     waitUntilStillForASecond(window);
     display->pressKey("Escape");
     display->pressKey("Escape");
     EXPECT_EQ(program.wait(), 0) << program.standardError();
 
-    const Loudness loudness = measure(readHostFile(folder.hostName("sound.raw")));
+    const Loudness loudness = measureSoFar();
     const double shooter = GetParam() ? loudness.left : loudness.right;
     const double other = GetParam() ? loudness.right : loudness.left;
-    // The ships close in, so the shots come ever more from the middle: about 2 to 1 in all.
-    EXPECT_GT(shooter, 0) << "no sound at all";
+    // The ships close in, so the shots come ever more from the middle: about 2 to 1 in all, and more
+    // when a pause has cut the battle short.
     EXPECT_GT(shooter, 1.5 * other) << "the shooter's side " << shooter << ", the other " << other;
 }
 
