@@ -154,7 +154,11 @@ TEST(ProgramWithoutDisplay, WithoutAWindowItFailsAtOnceWithTheReason)
         const std::optional<int> status = child.wait(std::chrono::seconds(10));
         const auto elapsed = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(status, 1) << display.back();
-        EXPECT_LT(elapsed, std::chrono::seconds(2)) << display.back();
+        // Failing at once takes under a tenth of a second on a quiet machine. The time measured also holds the start
+        // of the sanitized program itself, which a loaded machine whose disk is busy has stretched past two seconds.
+        // The limit is for a start that waits on something (a server tried again, a driver that waits for one)
+        // before it fails; a start that runs on is caught by the wait itself.
+        EXPECT_LT(elapsed, std::chrono::seconds(5)) << display.back();
         EXPECT_EQ(child.standardOutput().substr(0, 200), "") << display.back();
         EXPECT_TRUE(std::regex_match(child.standardError(), std::regex(console_lines + tail)))
             << child.standardError().substr(0, 2000);
