@@ -154,7 +154,11 @@ TEST(ProgramWithoutDisplay, WithoutAWindowItFailsAtOnceWithTheReason)
         const std::optional<int> status = child.wait(std::chrono::seconds(10));
         const auto elapsed = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(status, 1) << display.back();
-        EXPECT_LT(elapsed, std::chrono::seconds(2)) << display.back();
+        // Failing at once takes under a tenth of a second on a quiet machine. The time measured also holds the start
+        // of the sanitized program itself, which a loaded machine whose disk is busy has stretched past two seconds.
+        // The limit is for a start that waits on something (a server tried again, a driver that waits for one)
+        // before it fails; a start that runs on is caught by the wait itself.
+        EXPECT_LT(elapsed, std::chrono::seconds(5)) << display.back();
         EXPECT_EQ(child.standardOutput().substr(0, 200), "") << display.back();
         EXPECT_TRUE(std::regex_match(child.standardError(), std::regex(console_lines + tail)))
             << child.standardError().substr(0, 2000);
@@ -327,10 +331,15 @@ TEST_F(ProgramTest, AResourceFolderGivesTheDialogsItsFrames)
 {
     const auto dialog_with = [&](std::vector<std::string> arguments) {
         const auto program = start(std::move(arguments));
-        WindowPicture picture = display->pressAndWait(window, "F3");
+        // The list first redraws its line as the dialog takes the focus, and the dialog is drawn after, once its
+        // frame's picture has loaded; a program that stalls in between would show a still picture without it. The
+        // dialog covers some 19,000 pixels, the list's line some 3,500.
+        const WindowPicture before = display->capture(window);
+        WindowPicture picture = display->pressAndWaitFor(
+            window, "F3", [&](const WindowPicture& p) { return countChangedPixels(before, p) > 10'000; });
         display->pressKey("Escape");
         display->pressKey("Escape");
-        EXPECT_EQ(program->wait(), 0);
+        EXPECT_EQ(program->wait(), 0) << program->standardError();
         return picture;
     };
     const TempDir resources{"resources"};
@@ -372,11 +381,7 @@ TEST_F(ProgramTest, BuildsSimulatesAndSavesASetUp)
     const WindowPicture setup = display->capture(window);
     // The results cover much of the screen, unlike the box that says that nobody fights.
     const WindowPicture results = display->pressAndWait(window, "Return");
-    size_t changed = 0;
-    for (size_t i = 0; i < results.pixels.size(); ++i) {
-        changed += results.pixels[i] != setup.pixels[i];
-    }
-    EXPECT_GT(changed, results.pixels.size() / 4);
+    EXPECT_GT(countChangedPixels(results, setup), results.pixels.size() / 4);
     EXPECT_EQ(display->pressAndWait(window, "Escape"), setup);
 
     display->pressAndWait(window, "ctrl+s");

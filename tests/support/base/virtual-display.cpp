@@ -40,6 +40,15 @@ std::string firstLine(const std::string& text)
 
 } // namespace
 
+std::size_t countChangedPixels(const WindowPicture& a, const WindowPicture& b)
+{
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) {
+        changed += a.pixels[i] != b.pixels[i];
+    }
+    return changed;
+}
+
 bool VirtualDisplay::isAvailable()
 {
     return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
@@ -121,11 +130,18 @@ WindowPicture VirtualDisplay::capture(const std::string& window) const
 
 WindowPicture VirtualDisplay::waitUntilStill(const std::string& window) const
 {
+    return waitUntilShown(window, [](const WindowPicture& picture) {
+        return std::any_of(picture.pixels.begin(), picture.pixels.end(), [](std::uint32_t p) { return p != BLACK; });
+    });
+}
+
+WindowPicture VirtualDisplay::waitUntilShown(const std::string& window,
+                                             const std::function<bool(const WindowPicture&)>& shown) const
+{
     WindowPicture picture;
     EXPECT_TRUE(waitUntil([&] {
         picture = capture(window);
-        return std::any_of(picture.pixels.begin(), picture.pixels.end(), [](std::uint32_t p) { return p != BLACK; })
-               && picture == capture(window);
+        return shown(picture) && picture == capture(window);
     }));
     return picture;
 }
@@ -136,6 +152,13 @@ WindowPicture VirtualDisplay::pressAndWait(const std::string& window, const std:
     pressKey(key);
     EXPECT_TRUE(waitUntil([&] { return capture(window) != before; })) << key;
     return waitUntilStill(window);
+}
+
+WindowPicture VirtualDisplay::pressAndWaitFor(const std::string& window, const std::string& key,
+                                              const std::function<bool(const WindowPicture&)>& shown) const
+{
+    pressKey(key);
+    return waitUntilShown(window, shown);
 }
 
 std::string VirtualDisplay::xdotool(std::vector<std::string> arguments) const
