@@ -224,8 +224,7 @@ std::optional<HostFileInfo> hostGetFileInfo(const std::string& name)
     if (stat(host_name.c_str(), &status) == 0) {
         return describe(status);
     }
-    // A game folder whose files cannot be seen must not be taken for one that lacks them: the shipped files would
-    // stand in for its own without a word.
+    // A name that cannot be seen is no missing one: whoever asks would take another file in its place without a word.
     const int error = errno;
     const bool is_missing = (error == ENOENT || error == ENOTDIR) && !existsExactly(host_name);
     errno = error;

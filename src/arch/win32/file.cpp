@@ -134,8 +134,8 @@ Ptr<Stream> tryOpenFile(const simple_string& name, int mode)
 void saveFile(const simple_string& name, const FileWriter& writer)
 {
     const std::string host_name = toHostArgument(name);
-    // A name that cannot be looked up is no file of another kind: the replacement meets what is wrong with it, and
-    // names that, or takes the place of what a link leads to.
+    // A name that cannot be looked up is no file of another kind: the replacement gives the reason, or goes where the
+    // link leads.
     if (const std::optional<HostFileInfo> old_file = hostGetFileInfo(host_name); old_file && old_file->is_known) {
         requireRegularFile(*old_file, name);
     }
