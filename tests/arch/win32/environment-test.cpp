@@ -24,8 +24,6 @@ namespace {
 using Value = std::optional<std::string>;
 constexpr auto UNSET = std::nullopt;
 
-constexpr int CANNOT_PRETEND = 77;
-
 /// The settings folder and the product's below it, a line each, of a copy of this process that runs as user `uid` with
 /// HOME as given, and sees `database` in place of the password database; nothing if this process may not arrange that.
 std::optional<std::string> getSettingsDirectoryAs(uid_t uid, const Value& home, const std::string& database)
@@ -33,7 +31,7 @@ std::optional<std::string> getSettingsDirectoryAs(uid_t uid, const Value& home, 
     ChildProcess child([&]() -> int {
         if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
             || mount(database.c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0 || setuid(uid) != 0) {
-            return CANNOT_PRETEND;
+            return CANNOT_BECOME_USER;
         }
         const ScopedVariable config_home("XDG_CONFIG_HOME", UNSET);
         const ScopedVariable home_variable("HOME", home);
@@ -41,7 +39,7 @@ std::optional<std::string> getSettingsDirectoryAs(uid_t uid, const Value& home, 
         return std::fputs(both.c_str(), stdout) < 0;
     });
     const std::optional<int> status = child.wait();
-    EXPECT_TRUE(status == 0 || status == CANNOT_PRETEND) << child.standardError();
+    EXPECT_TRUE(status == 0 || status == CANNOT_BECOME_USER) << child.standardError();
     return status == 0 ? std::optional(child.standardOutput()) : std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -45,6 +46,9 @@ int execute(const std::vector<std::string>& command)
     }
     for (const auto& [name, value] : options.variables) {
         setenv(name.c_str(), value.c_str(), 1);
+    }
+    if (options.user && (setgroups(0, nullptr) != 0 || setgid(*options.user) != 0 || setuid(*options.user) != 0)) {
+        _exit(CANNOT_BECOME_USER);
     }
     if (!options.working_directory.empty() && chdir(options.working_directory.c_str()) != 0) {
         std::perror(options.working_directory.c_str());

@@ -19,7 +19,15 @@ struct ChildOptions {
     std::string working_directory = {};
     /// Standard descriptors (0, 1, 2) that it starts with closed; its output on one of them is not collected.
     std::vector<int> closed_streams = {};
+    /// A user and group id to run as instead of root, so that permissions count; see CANNOT_BECOME_USER.
+    std::optional<unsigned> user = std::nullopt;
 };
+
+/// An id that no file of the tests' belongs to, for ChildOptions::user.
+constexpr unsigned OTHER_USER = 4321;
+
+/// The status of a child that may not become ChildOptions::user: the test is not run as root and should skip.
+constexpr int CANNOT_BECOME_USER = 77;
 
 /// Another process, without input and with its output collected. It never outlives this object, nor the test program.
 class ChildProcess {
