@@ -1,4 +1,6 @@
 #include "io/file.h"
+#include "io/text-file.h"
+#include "tolvek/growable-buffer.h"
 
 #include "support/base/child-process.h"
 #include "support/base/failing-files.h"
@@ -11,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,6 +158,59 @@ TEST_F(FileTest, NeverReportsAWrongSize)
     file->setPos(INT32_MAX);
     readText(*file);
     EXPECT_THROW(file->getPos(), FileIOException);
+}
+
+TEST_F(FileTest, AFileThatEndsBeforeItsSizeAtOpeningIsTooShort)
+{
+    // Cut while it is read, or on a share that delivers less than it says: the rest must not pass for the whole file.
+    // A file may grow while it is read.
+    const std::string content = std::string(1500, 'a') + "\nlast line\n";
+    const std::string too_short = dir.hostName("f") + ": File is too short";
+    const auto cut_to = [&](std::uintmax_t size) {
+        return [&, size] { std::filesystem::resize_file(dir.hostName("f"), size); };
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::string result;
+    } cases[] = {
+        {"none", [] {}, content},
+        {"cut to 0", cut_to(0), too_short},
+        {"cut to 10", cut_to(10), too_short},
+        {"cut to 1400", cut_to(1400), too_short},
+        {"cut by one byte", cut_to(content.size() - 1), too_short},
+        {"grown", [&] { dir.write("f", content + "more\n"); }, content + "more\n"},
+    };
+    const struct {
+        const char* name;
+        std::function<std::string(Stream&)> read;
+    } readers[] = {
+        {"all at once",
+         [](Stream& file) {
+             GrowableBuffer<std::uint8_t> bytes;
+             file.readAll(bytes);
+             return std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
+         }},
+        {"line by line",
+         [](Stream& file) {
+             TextFile text(file);
+             std::string lines;
+             for (simple_string line; text.readLine(line);) {
+                 lines += line.c_str() + std::string("\n");
+             }
+             return lines;
+         }},
+    };
+    for (const auto& reader : readers) {
+        for (const auto& c : cases) {
+            dir.write("f", content);
+            const Ptr<Stream> file = open("f");
+            c.make();
+            std::string result;
+            const std::string problem = fileProblemOf<FileTooShortException>([&] { result = reader.read(*file); });
+            EXPECT_EQ(problem == "nothing thrown" ? result : problem, c.result) << reader.name << ", " << c.change;
+        }
+    }
 }
 
 TEST_F(FileTest, SavingCreatesOrReplaces)

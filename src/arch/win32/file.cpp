@@ -12,9 +12,10 @@ constexpr int ALL_CAPABILITIES = cap_Read | cap_Write | cap_Seek;
 /// An open file. It does not check its capabilities: the host refuses what the handle cannot do.
 class Win32FileStream : public Stream {
 public:
-    /// Takes over the handle. A file that is too large for the stream's positions cannot be read.
-    Win32FileStream(int handle, const simple_string& name, int capabilities, bool is_too_large)
-        : handle(handle), name(name), capabilities(capabilities), is_too_large(is_too_large)
+    /// Takes over the handle of a file that had `size` bytes when it was opened. A file that is too large for the
+    /// stream's positions cannot be read.
+    Win32FileStream(int handle, const simple_string& name, int capabilities, std::int64_t size)
+        : handle(handle), name(name), capabilities(capabilities), size_at_opening(size)
     {}
     ~Win32FileStream() override { hostClose(handle); }
 
@@ -37,16 +38,22 @@ private:
     int handle;
     simple_string name;
     int capabilities;
-    bool is_too_large;
+    std::int64_t size_at_opening;
 };
 
 std::size_t Win32FileStream::read(void* buffer, std::size_t size)
 {
     // Its reader could not tell where it stands, nor check what it reads against the size.
-    if (is_too_large) {
+    if (size_at_opening > INT32_MAX) {
         throw FileIOException(*this, translate("File is too large"));
     }
-    return checked(hostRead(handle, buffer, size));
+    const std::size_t count = checked(hostRead(handle, buffer, size));
+    // A file cut while it is read, or a share that delivers less than it says, must not pass for a whole one. Reads
+    // end early only at the end of the data, so the file has ended before its size.
+    if (count < size && checked(hostGetPos(handle)) < static_cast<std::uint64_t>(size_at_opening)) {
+        throw FileTooShortException(*this);
+    }
+    return count;
 }
 
 std::int32_t Win32FileStream::getSize()
@@ -117,7 +124,7 @@ Ptr<Stream> openFile(const simple_string& name, int mode)
     }
     // Made before the check, the stream owns the handle and closes it when the file is refused; made after it, each
     // refusal would leave a descriptor open.
-    const Ptr<Stream> stream = new Win32FileStream(handle, name, capabilitiesFor(mode), info->size > INT32_MAX);
+    const Ptr<Stream> stream = new Win32FileStream(handle, name, capabilitiesFor(mode), info->size);
     requireRegularFile(*info, name);
     return stream;
 }
@@ -144,7 +151,7 @@ void saveFile(const simple_string& name, const FileWriter& writer)
         throwSystemError<FileOpenException>(name);
     }
     try {
-        Win32FileStream stream(replacement->handle, name, ALL_CAPABILITIES, false);
+        Win32FileStream stream(replacement->handle, name, ALL_CAPABILITIES, 0);
         writer(stream);
         if (!hostFlush(replacement->handle) || !hostCommitReplacement(*replacement)) {
             throwSystemError<FileIOException>(name);
