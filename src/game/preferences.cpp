@@ -26,9 +26,18 @@ constinit const ValueEnumParser sim_mode_parser("Host,Dravn2,Dravn3,Dravn4,Vusk,
 PreferencesLocation preferences_location = loc_SettingsFolder;
 bool has_failed_to_save = false;
 
+/// Why the file that the last load found could not be read; empty if it was read, or was not there.
+simple_string unread_file_problem;
+
 Ptr<DirectoryEntry> getEntry(const simple_string& path)
 {
     return openDirectory(getDirectoryPart(path))->getDirectoryEntryByName(getFileNamePart(path));
+}
+
+/// Null only if the file is not there; one that cannot be opened throws.
+Ptr<Stream> openIfPresent(const simple_string& path)
+{
+    return openDirectory(getDirectoryPart(path))->openFileIfPresent(getFileNamePart(path));
 }
 
 void createDirectories(const simple_string& path)
@@ -57,8 +66,8 @@ bool makeUpdatedText(const simple_string& name, simple_string& text)
     MemoryStream output;
     ConfigFileUpdater updater(getUserPreferences(), output);
     try {
-        if (getEntry(name)->getFileType() != ft_Unknown) {
-            parsePreferences(updater, *openFile(name, om_Read));
+        if (const Ptr<Stream> old_file = openIfPresent(name)) {
+            parsePreferences(updater, *old_file);
         }
     } catch (const FileProblemException& problem) {
         logError(describeException(problem));
@@ -121,18 +130,24 @@ simple_string getPreferencesFileName(PreferencesLocation location)
 
 void loadUserPreferences()
 {
+    unread_file_problem.clear();
     for (const PreferencesLocation location : {loc_SettingsFolder, loc_DataFolder}) {
-        if (const Ptr<Stream> file = tryOpenFile(getPreferencesFileName(location), om_Read)) {
-            preferences_location = location;
-            // A failing drive must not end the program. The save, too, cannot read this file, and so leaves it.
-            try {
-                ConfigFileParser parser(getUserPreferences(), true, src_User);
-                parsePreferences(parser, *file);
-            } catch (const FileProblemException& problem) {
-                logError(describeException(problem));
+        // A failing drive must not end the program. A file that is there but cannot be read now is still the user's,
+        // and a save would put the values of this session over it when the fault has passed: it keeps the file.
+        try {
+            const Ptr<Stream> file = openIfPresent(getPreferencesFileName(location));
+            if (!file) {
+                continue;
             }
-            return;
+            preferences_location = location;
+            ConfigFileParser parser(getUserPreferences(), true, src_User);
+            parsePreferences(parser, *file);
+        } catch (const FileProblemException& problem) {
+            preferences_location = location;
+            unread_file_problem = describeException(problem);
+            logError(unread_file_problem);
         }
+        return;
     }
     preferences_location = loc_SettingsFolder;
 }
@@ -142,6 +157,10 @@ void saveUserPreferences()
     const simple_string name = getPreferencesFileName(preferences_location);
     simple_string text;
     has_failed_to_save = true;
+    if (!unread_file_problem.empty()) {
+        logError(strFormat(translate("%s -- settings not saved"), unread_file_problem));
+        return;
+    }
     if (!makeUpdatedText(name, text)) {
         return;
     }

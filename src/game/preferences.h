@@ -49,7 +49,8 @@ enum PreferencesLocation {
 
 simple_string getPreferencesFileName(PreferencesLocation location);
 
-/// Reads the file over the current values. A missing file is no error, a bad line a console warning.
+/// Reads the file over the current values. A missing file is no error, a bad line a console warning. A file that is
+/// there but cannot be opened or read is a console error, and the saves leave it alone until a load has read it.
 void loadUserPreferences();
 
 /// Rewrites the file where it was found, keeping comments and foreign keys. A file that cannot be read, created or

@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr char OWN_FILE[] = "home/settings/Orvex2/orvex2.ini";
@@ -146,7 +149,8 @@ TEST_F(Preferences, AFileThatCannotBeOpenedIsReportedAndLeft)
         load();
         save();
 
-        EXPECT_EQ(capture.getLines(), ConsoleCapture::Lines{file + ": " + c.reason});
+        const std::string problem = file + ": " + c.reason;
+        EXPECT_EQ(capture.getLines(), (ConsoleCapture::Lines{problem, problem + " -- settings not saved"}));
         EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << c.reason;
         EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"}) << c.reason;
     }
@@ -181,10 +185,85 @@ TEST_F(Preferences, AFileThatFailsOnReadingIsReportedAndLeft)
         save();
 
         const std::string problem = file + ": " + c.reason;
-        EXPECT_EQ(capture.getLines(lvl_Error), (ConsoleCapture::Lines{problem, problem}));
+        EXPECT_EQ(capture.getLines(lvl_Error), (ConsoleCapture::Lines{problem, problem + " -- settings not saved"}));
         EXPECT_TRUE(c.is_left()) << c.reason;
         EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"}) << c.reason;
     }
+}
+
+TEST_F(Preferences, AFileThatCouldNotBeReadIsLeftWhenTheFaultHasPassed)
+{
+    // A share that comes back, a file that was locked for a moment: the save can read what the load could not, and
+    // would put this session's values, the defaults, over the user's.
+    namespace fs = std::filesystem;
+    const std::string file = folder.hostName(OWN_FILE);
+    const std::string users = "# mine\nVCR.Speed = 5\nOther.Key = 1\nSim.DefaultMode = Vusk\n";
+    const struct {
+        const char* target;
+        const char* reason;
+    } cases[] = {
+        {"/proc/self/mem", "Input/output error"},
+        // Its size is a page, but its reads end after a few bytes.
+        {"/sys/devices/system/cpu/online", "File is too short"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder.hostName("home/settings"));
+        folder.makeFolder("home/settings/Orvex2");
+        fs::create_symlink(c.target, file);
+        capture.clear();
+
+        load();
+        fs::remove(file);
+        folder.write(OWN_FILE, users);
+        save();
+
+        EXPECT_EQ(folder.read(OWN_FILE), users) << c.reason;
+        const std::string problem = file + ": " + c.reason;
+        EXPECT_EQ(capture.getLines(), (ConsoleCapture::Lines{problem, problem + " -- settings not saved"}));
+        EXPECT_TRUE(hasFailedToSavePreferences()) << c.reason;
+
+        // Once a load has read it, the saves take it up again.
+        load();
+        save();
+        EXPECT_FALSE(hasFailedToSavePreferences()) << capture.getText();
+        const std::string text = folder.read(OWN_FILE);
+        EXPECT_TRUE(text.starts_with("# mine\r\nVCR.Speed = 5\r\nOther.Key = 1\r\nSim.DefaultMode = Vusk\r\n")) << text;
+        preferences.setDefaults();
+    }
+}
+
+TEST_F(Preferences, AFileThatTheUserMayNotReadAtFirstIsLeftWhenItMayBeRead)
+{
+    namespace fs = std::filesystem;
+    const std::string file = folder.hostName(OWN_FILE);
+    const std::string users = "VCR.Speed = 5\nSim.DefaultMode = Vusk\n";
+    folder.write(OWN_FILE, users);
+    // The user owns the file and its folder, so that a save could replace it; only the mode keeps it from being read.
+    fs::permissions(fs::path(folder.hostName()).parent_path(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_EQ(chown(folder.hostName("home/settings/Orvex2").c_str(), OTHER_USER, OTHER_USER), 0);
+    ASSERT_EQ(chown(file.c_str(), OTHER_USER, OTHER_USER), 0);
+    ASSERT_EQ(chmod(file.c_str(), 0), 0);
+
+    ChildProcess child(
+        [&] {
+            load();
+            if (chmod(file.c_str(), 0644) != 0) {
+                return 2;
+            }
+            save();
+            const std::string failed = hasFailedToSavePreferences() ? "failed\n" : "saved\n";
+            return std::fputs((capture.getText() + failed).c_str(), stdout) < 0 ? 1 : 0;
+        },
+        {.user = OTHER_USER});
+    const std::optional<int> status = child.wait();
+    if (status == CANNOT_BECOME_USER) {
+        GTEST_SKIP() << "Only root may run a test as another user";
+    }
+    EXPECT_EQ(status, 0) << child.standardError();
+    const std::string problem = file + ": Permission denied";
+    EXPECT_EQ(child.standardOutput(), problem + "\n" + problem + " -- settings not saved\nfailed\n");
+    EXPECT_EQ(folder.read(OWN_FILE), users);
 }
 
 TEST_F(Preferences, AWriteThatFailsAtAnyOffsetIsReportedAndKeepsTheOldFile)
@@ -242,6 +321,7 @@ TEST_F(Preferences, AFailedSaveIsKnownUntilOneSucceeds)
         EXPECT_TRUE(hasFailedToSavePreferences()) << capture.getText();
 
         std::filesystem::remove_all(folder.hostName("home/settings"));
+        load();
         save();
         EXPECT_FALSE(hasFailedToSavePreferences()) << capture.getText();
     }
