@@ -292,6 +292,28 @@ TEST_F(ProgramTest, SettingsThatFailOnReadingLeaveTheSessionGoing)
     EXPECT_EQ(std::filesystem::read_symlink(settings), "/proc/self/mem");
 }
 
+TEST_F(ProgramTest, SettingsThatCouldNotBeReadAreLeftWhenTheFaultHasPassed)
+{
+    // Its size is a page, but its reads end after a few bytes, as a share's may that delivers less than it says. The
+    // user's own file is back while the program runs, and the end must not put this session's defaults over it.
+    const std::string settings = home.hostName(".config/Orvex2/orvex2.ini");
+    const std::string users = "# mine\nVCR.Speed = 5\nSim.DefaultMode = Vusk\n";
+    home.makeFolder(".config/Orvex2");
+    std::filesystem::create_symlink("/sys/devices/system/cpu/online", settings);
+
+    const auto program = start();
+    std::filesystem::remove(settings);
+    home.write(".config/Orvex2/orvex2.ini", users);
+    display->pressKey("Escape");
+    display->waitForWindow("^Output$");
+    display->pressKey("Return");
+    EXPECT_EQ(program->wait(), 1);
+    EXPECT_NE(program->standardError().find(settings + ": File is too short -- settings not saved\n"),
+              std::string::npos)
+        << program->standardError();
+    EXPECT_EQ(home.read(".config/Orvex2/orvex2.ini"), users);
+}
+
 TEST_F(ProgramTest, SettingsThatCannotBeSavedAtTheEndAreShownAndFail)
 {
     // The console goes with the last window: the end is the last chance to say that this session's settings are lost.
