@@ -125,10 +125,12 @@ std::optional<std::string> matchComponent(const std::string& prefix, const std::
     if (existsExactly(prefix + plain)) {
         return plain;
     }
-    std::optional<std::vector<std::string>> names = listExactly(prefix + ".");
+    // Not "prefix/.": that would need the right to search a folder that may only be read.
+    const std::string folder = prefix.empty() ? "." : prefix;
+    std::optional<std::vector<std::string>> names = listExactly(folder);
     if (!names) {
         // In a folder that is not there, every name is missing.
-        return isMissingFolder(prefix + ".") ? std::optional(plain) : std::nullopt;
+        return isMissingFolder(folder) ? std::optional(plain) : std::nullopt;
     }
     std::erase_if(*names, [&](const std::string& name) { return strcasecmp(name.c_str(), plain.c_str()) != 0; });
 
