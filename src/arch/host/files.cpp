@@ -175,7 +175,7 @@ std::string followLinks(const std::string& name)
         return real_name;
     }
     std::string target = name;
-    // The host follows MAX_LINKS of them, and so a look beyond the last is one more.
+    // As many as the host follows, and one look more at where the last one leads.
     for (int links = 0; links <= MAX_LINKS; ++links) {
         const ssize_t length = readlink(target.c_str(), real_name, sizeof(real_name));
         if (length < 0 || static_cast<std::size_t>(length) == sizeof(real_name)) {
