@@ -73,7 +73,9 @@ std::string contentOf(int file)
 
 std::optional<std::string> outputAsOtherUser(const std::function<std::string()>& body)
 {
-    ChildProcess child([&] { return std::fputs(body().c_str(), stdout) < 0; }, {.user = OTHER_USER});
+    ChildOptions as_other_user;
+    as_other_user.user = OTHER_USER;
+    ChildProcess child([&] { return std::fputs(body().c_str(), stdout) < 0; }, as_other_user);
     const std::optional<int> status = child.wait();
     if (status == CANNOT_BECOME_USER) {
         return std::nullopt;
