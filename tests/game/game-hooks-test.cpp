@@ -8,6 +8,7 @@
 #include "game/ship-list.h"
 #include "game/teams.h"
 #include "io/exceptions.h"
+#include "support/base/child-process.h"
 #include "support/base/console-capture.h"
 #include "support/base/file-problem.h"
 #include "support/base/paths.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace {
@@ -210,3 +213,48 @@ TEST(GameHooks, RecordedGamesLoadWithoutComplaint)
 }
 
 } // namespace
+
+TEST(GameHooks, AGameFolderThatAnotherUserCannotSeeIntoEndsTheLoadWithTheReason)
+{
+    // The folder holds a copy of the whole specification folder.
+    const struct {
+        unsigned folder_mode;
+        const char* shouted; ///< A file held in upper case.
+        const char* locked;  ///< A file that nobody may read.
+        const char* problem; ///< Of the load, after the folder's name; none where it loads.
+    } cases[] = {
+        {0755, "beamspec.dat", nullptr, nullptr},
+        // May be listed but not searched.
+        {0744, "race.nm", nullptr, "/race.nm: Permission denied"},
+        // May be searched but not listed: only exact names can be found.
+        {0311, "race.nm", nullptr, "/race.nm: Permission denied"},
+        {0311, "beamspec.dat", nullptr, "/beamspec.dat: Permission denied"},
+        {0311, nullptr, nullptr, nullptr},
+        {0755, nullptr, "race.nm", "/race.nm: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        const ScopedGame game;
+        for (const std::string& name : game.specs.list()) {
+            std::string held = name;
+            if (c.shouted != nullptr && name == c.shouted) {
+                std::transform(held.begin(), held.end(), held.begin(),
+                               [](char letter) { return std::toupper(letter); });
+            }
+            game.folder.write(held, game.specs.read(name));
+        }
+        if (c.locked != nullptr) {
+            std::filesystem::permissions(game.folder.hostName(c.locked), std::filesystem::perms::none);
+        }
+        std::filesystem::permissions(game.folder.hostName(), std::filesystem::perms(c.folder_mode));
+        for (const TempDir* dir : {&game.folder, &game.specs, &game.settings}) {
+            dir->letOthersIn();
+        }
+
+        const std::optional<std::string> seen = outputAsOtherUser([&] { return fileProblemOf([&] { game.load(); }); });
+        if (!seen) {
+            GTEST_SKIP() << "Only root may run a test as another user";
+        }
+        EXPECT_EQ(*seen, c.problem != nullptr ? game.folder.hostName() + c.problem : "nothing thrown")
+            << std::oct << c.folder_mode;
+    }
+}

@@ -2,6 +2,7 @@
 #include "io/host-name.h"
 #include "io/multi-directory.h"
 
+#include "support/base/child-process.h"
 #include "support/base/console-capture.h"
 #include "support/base/failing-files.h"
 #include "support/base/file-problem.h"
@@ -15,7 +16,9 @@
 #include <filesystem>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -165,11 +168,19 @@ TEST_F(DirectoryTest, CreatesAndErases)
     EXPECT_EQ(fileProblemOf<FileIOException>([&] { entry("TAKEN")->createAsDirectory(); }),
               dir.hostName("TAKEN") + ": Not a directory");
     directory->erase("taken");
-    // A link to nothing is there all the same; what it is cannot be told.
-    std::filesystem::create_symlink(dir.hostName("nowhere"), dir.hostName("dangling"));
-    EXPECT_EQ(fileProblemOf<FileIOException>([&] { entry("dangling")->createAsDirectory(); }),
-              dir.hostName("dangling") + ": File exists");
-    directory->erase("dangling");
+    // A link in the way is named with the reason why it leads to no folder.
+    const struct {
+        const char *name, *target, *reason;
+    } links[] = {
+        {"dangling", "/unmounted/disk/settings", "No such file or directory"},
+        {"loop", "loop", "Too many levels of symbolic links"},
+    };
+    for (const auto& link : links) {
+        std::filesystem::create_symlink(link.target, dir.hostName(link.name));
+        EXPECT_EQ(fileProblemOf<FileIOException>([&] { entry(link.name)->createAsDirectory(); }),
+                  dir.hostName(link.name) + ": " + link.reason);
+        directory->erase(link.name);
+    }
 
     folder->openDirectory()->openFile("F", om_Create);
     EXPECT_EQ(dir.list("New"), Names{"F"});
@@ -286,6 +297,128 @@ TEST_F(DirectoryTest, ANameThatIsThereButCannotBeLookedUpStopsTheSearch)
     // Below a file there is nothing, and no link either.
     dir.write("file", "");
     EXPECT_EQ(readText(*searchList({"file", "specs"})->openFile("race.nm", om_Read)), "specs");
+}
+
+TEST_F(DirectoryTest, ANameThatAFolderCannotShowIsNoMissingOneForAnotherUser)
+{
+    const std::string denied = "Permission denied";
+    const std::string missing = "No such file or directory";
+    dir.write("searchable/BEAMSPEC.DAT", "beams");
+    dir.write("searchable/race.nm", "names");
+    dir.write("searchable/SUB/f", "deep");
+    dir.write("readable/RACE.NM", "names");
+    dir.write("readable/vcr1.dat", "fight");
+    dir.write("open/locked", "secret");
+    // May be searched but not listed, listed but not searched, and neither read nor written.
+    const struct {
+        const char* name;
+        unsigned mode;
+    } modes[] = {{"searchable", 0311}, {"readable", 0744}, {"open/locked", 0}};
+    for (const auto& m : modes) {
+        std::filesystem::permissions(dir.hostName(m.name), std::filesystem::perms(m.mode));
+    }
+    dir.letOthersIn();
+    const struct {
+        const char* name;
+        char type;
+        std::string reason; ///< Of opening it; none where it opens.
+    } cases[] = {
+        {"searchable/race.nm", ft_File, ""},
+        {"SEARCHABLE/race.nm", ft_File, ""},
+        {"searchable/beamspec.dat", ft_Broken, denied},
+        // Not there, as far as anyone can tell.
+        {"searchable/fcodes.usr", ft_Broken, denied},
+        {"searchable/sub/f", ft_Broken, denied},
+        {"readable/race.nm", ft_Broken, denied},
+        {"readable/vcr1.dat", ft_Broken, denied},
+        {"open/locked", ft_File, denied},
+        {"open/missing", ft_Unknown, missing},
+        {"gone/race.nm", ft_Unknown, missing},
+    };
+    const auto describe = [&](const std::string& name) {
+        const simple_string path = dir.internalName(name);
+        const std::string problem = fileProblemOf<FileOpenException>([&] { openFile(path, om_Read); });
+        return entry(name.c_str())->getFileType() + std::string(" ") + problem;
+    };
+    const std::optional<std::string> seen =
+        outputAsOtherUser([&] { return linesOf(cases, [&](const auto& c) { return describe(c.name); }); });
+    if (!seen) {
+        GTEST_SKIP() << "Only root may run a test as another user";
+    }
+    EXPECT_EQ(*seen, linesOf(cases, [&](const auto& c) {
+        return c.type + std::string(" ")
+               + (c.reason.empty() ? "nothing thrown" : dir.hostName(c.name) + ": " + c.reason);
+    }));
+}
+
+TEST_F(DirectoryTest, NothingIsMadeBesideAFileThatAFolderCannotShow)
+{
+    // Creating a name reuses a match, which such a folder may hold unseen. Its exact names can still be changed.
+    dir.write("drop/RACE.NM", "names");
+    dir.write("drop/BEAMSPEC.DAT", "beams");
+    std::filesystem::permissions(dir.hostName("drop/RACE.NM"), std::filesystem::perms(0666));
+    std::filesystem::permissions(dir.hostName("drop"), std::filesystem::perms(0333));
+    dir.letOthersIn();
+    const Ptr<Directory> drop = dir.directory("drop");
+    const std::string denied = ": Permission denied";
+    const struct {
+        std::function<void()> change;
+        std::string problem;
+    } cases[] = {
+        {[&] { drop->openFile("race.nm", om_Create); }, dir.hostName("drop/race.nm") + denied},
+        {[&] { drop->saveFile("race.nm", [](Stream& out) { writeText(out, "lost"); }); },
+         dir.hostName("drop/race.nm") + denied},
+        {[&] { drop->getDirectoryEntryByName("race.nm")->createAsDirectory(); }, dir.hostName("drop/race.nm") + denied},
+        {[&] { drop->erase("beamspec.dat"); }, dir.hostName("drop/beamspec.dat") + denied},
+        {[&] { drop->getDirectoryEntryByName("race.nm")->renameTo("x"); }, dir.hostName("drop/race.nm") + denied},
+        {[&] { drop->getDirectoryEntryByName("RACE.NM")->renameTo("beamspec.dat"); },
+         dir.hostName("drop/RACE.NM") + denied},
+        {[&] { drop->saveFile("RACE.NM", [](Stream& out) { writeText(out, "new names"); }); }, "nothing thrown"},
+    };
+    const std::optional<std::string> seen =
+        outputAsOtherUser([&] { return linesOf(cases, [](const auto& c) { return fileProblemOf(c.change); }); });
+    if (!seen) {
+        GTEST_SKIP() << "Only root may run a test as another user";
+    }
+    EXPECT_EQ(*seen, linesOf(cases, [](const auto& c) { return c.problem; }));
+    EXPECT_EQ(dir.list("drop"), (Names{"BEAMSPEC.DAT", "RACE.NM"}));
+    EXPECT_EQ(dir.read("drop/RACE.NM"), "new names");
+    EXPECT_EQ(dir.read("drop/BEAMSPEC.DAT"), "beams");
+}
+
+TEST_F(DirectoryTest, ANameThatAFolderCannotShowForWantOfDescriptorsIsNoMissingOne)
+{
+    // A listing fails for want of descriptors as any other does where the folder is there. Below a file or a link that
+    // leads nowhere there is no folder, and so nothing.
+    dir.write("game/RACE.NM", "game");
+    dir.write("game/vcr1.dat", "fight");
+    dir.write("specs/race.nm", "specs");
+    std::filesystem::create_symlink("/unmounted/disk/game", dir.hostName("dangling"));
+    const Ptr<MultiDirectory> list = searchList({"game", "specs"});
+    const auto look = [&] {
+        std::string types;
+        for (const char* name :
+             {"game/race.nm", "game/vcr1.dat", "gone/race.nm", "game/vcr1.dat/x", "dangling/race.nm"}) {
+            types += entry(name)->getFileType();
+        }
+        const Ptr<DirectoryEntry> found = list->getDirectoryEntryByName("race.nm");
+        return types + found->getFileType() + " " + found->getPathName().c_str();
+    };
+    ChildProcess child([&]() -> int {
+        // The sanitizers need descriptors to check a type that they have not seen yet.
+        look();
+        const rlimit few = {64, 64};
+        if (setrlimit(RLIMIT_NOFILE, &few) != 0) {
+            return 1;
+        }
+        while (dup(STDIN_FILENO) >= 0) {
+        }
+        const std::string types = look();
+        return std::puts(types.c_str()) < 0;
+    });
+    EXPECT_EQ(child.wait(), 0) << child.standardError();
+    const std::string types{ft_Broken, ft_File, ft_Broken, ft_Unknown, ft_Unknown, ft_Broken};
+    EXPECT_EQ(child.standardOutput(), types + " " + dir.internalName("game/race.nm").c_str() + "\n");
 }
 
 TEST_F(DirectoryTest, AnOptionalFileThatFailsWhileReadIsTheReadersUnlessOnlyItsStartIsLookedAt)

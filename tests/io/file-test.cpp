@@ -257,6 +257,26 @@ TEST_F(FileTest, SavingKeepsLinksAndPermissions)
         EXPECT_TRUE(std::filesystem::is_symlink(dir.hostName(link))) << link;
     }
     EXPECT_EQ(dir.list(), (Names{"ahead", "dangling", "link", "loop", "real"}));
+
+    // A chain is followed as far as the host follows it, 40 links.
+    const struct {
+        int links;
+        const char* reason;
+    } chains[] = {{39, "No such file or directory"},
+                  {40, "No such file or directory"},
+                  {41, "Too many levels of symbolic links"}};
+    for (const auto& chain : chains) {
+        const std::string folder = "chain" + std::to_string(chain.links) + "/";
+        dir.makeFolder(folder);
+        for (int link = 0; link < chain.links; ++link) {
+            const std::string next = link + 1 < chain.links ? std::to_string(link + 1) : "/unmounted/disk/f";
+            std::filesystem::create_symlink(next, dir.hostName(folder + std::to_string(link)));
+        }
+        EXPECT_EQ(fileProblemOf<FileOpenException>([&] { save(folder + "0", "x"); }),
+                  dir.hostName(folder + "0") + ": " + chain.reason);
+        EXPECT_EQ(dir.list(folder).size(), static_cast<std::size_t>(chain.links));
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.hostName(folder + "0"))) << chain.links;
+    }
 }
 
 TEST_F(FileTest, AWriterThatThrowsChangesNothing)

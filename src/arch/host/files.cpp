@@ -59,24 +59,41 @@ bool existsExactly(const std::string& name)
 
 std::optional<std::vector<std::string>> listExactly(const std::string& name)
 {
-    const auto close = [](DIR* open_directory) { closedir(open_directory); };
-    const std::unique_ptr<DIR, decltype(close)> directory(opendir(name.c_str()));
-    if (!directory) {
-        return std::nullopt;
-    }
     std::vector<std::string> names;
-    errno = 0;
-    while (const dirent* entry = readdir(directory.get())) {
-        const std::string entry_name = entry->d_name;
-        if (entry_name != "." && entry_name != "..") {
-            names.push_back(entry_name);
+    int error = 0;
+    {
+        const auto close = [](DIR* open_directory) { closedir(open_directory); };
+        const std::unique_ptr<DIR, decltype(close)> directory(opendir(name.c_str()));
+        if (!directory) {
+            return std::nullopt;
         }
         errno = 0;
+        while (const dirent* entry = readdir(directory.get())) {
+            const std::string entry_name = entry->d_name;
+            if (entry_name != "." && entry_name != "..") {
+                names.push_back(entry_name);
+            }
+            errno = 0;
+        }
+        error = errno;
     }
-    if (errno != 0) {
-        return std::nullopt;
+    // Closing must not hide why the listing failed.
+    errno = error;
+    return error == 0 ? std::optional(std::move(names)) : std::nullopt;
+}
+
+/// Whether a listing failed because the folder itself is not there. Some failures (EMFILE) come before the host looks
+/// at the name at all, so then the folder is asked once more.
+bool isMissingFolder(const std::string& folder)
+{
+    const int error = errno;
+    struct stat status;
+    if (error == ENOENT || error == ENOTDIR
+        || (stat(folder.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR))) {
+        return true;
     }
-    return names;
+    errno = error;
+    return false;
 }
 
 /// Up to and including the last slash.
@@ -97,7 +114,9 @@ std::string withoutTrailingDots(const std::string& component)
     return last == std::string::npos ? component : component.substr(0, last + 1);
 }
 
-std::string matchComponent(const std::string& prefix, const std::string& component)
+/// The component as the folder spells it. Nothing, with the listing's reason in errno, where the folder is there but
+/// cannot be listed and the exact spelling is not there: a match can then be neither found nor ruled out.
+std::optional<std::string> matchComponent(const std::string& prefix, const std::string& component)
 {
     if (component.empty() || existsExactly(prefix + component)) {
         return component;
@@ -106,15 +125,23 @@ std::string matchComponent(const std::string& prefix, const std::string& compone
     if (existsExactly(prefix + plain)) {
         return plain;
     }
-    std::vector<std::string> names = listExactly(prefix + ".").value_or(std::vector<std::string>());
-    std::erase_if(names, [&](const std::string& name) { return strcasecmp(name.c_str(), plain.c_str()) != 0; });
+    // Not "prefix/.": that would need the right to search a folder that may only be read.
+    const std::string folder = prefix.empty() ? "." : prefix;
+    std::optional<std::vector<std::string>> names = listExactly(folder);
+    if (!names) {
+        // In a folder that is not there, every name is missing.
+        return isMissingFolder(folder) ? std::optional(plain) : std::nullopt;
+    }
+    std::erase_if(*names, [&](const std::string& name) { return strcasecmp(name.c_str(), plain.c_str()) != 0; });
 
     // The smallest, so that the choice among several does not depend on the order of the listing.
-    return names.empty() ? plain : *std::min_element(names.begin(), names.end());
+    return names->empty() ? plain : *std::min_element(names->begin(), names->end());
 }
 
-/// The name as the host spells it, as far as it exists.
-std::string resolve(const std::string& name)
+/// The name as the host spells it, as far as it exists. Nothing, with the reason in errno, for a name that cannot be
+/// looked up: a folder on its way cannot be listed, so whatever is done with the name as it stands could miss or
+/// duplicate the file that is meant.
+std::optional<std::string> resolve(const std::string& name)
 {
     // The host would stop at a 0 byte and take another file. No file has the empty name.
     if (name.find('\0') != std::string::npos) {
@@ -125,10 +152,18 @@ std::string resolve(const std::string& name)
     }
     std::string result;
     std::size_t start = 0;
-    for (std::size_t slash; (slash = name.find('/', start)) != std::string::npos; start = slash + 1) {
-        result += matchComponent(result, name.substr(start, slash - start)) + '/';
+    for (std::size_t slash;; start = slash + 1) {
+        slash = name.find('/', start);
+        const std::optional<std::string> component = matchComponent(result, name.substr(start, slash - start));
+        if (!component) {
+            return std::nullopt;
+        }
+        result += *component;
+        if (slash == std::string::npos) {
+            return result;
+        }
+        result += '/';
     }
-    return result + matchComponent(result, name.substr(start));
 }
 
 /// What the name leads to, also where the last link leads to nothing yet. A circle of links stays as it is, and a look
@@ -140,7 +175,8 @@ std::string followLinks(const std::string& name)
         return real_name;
     }
     std::string target = name;
-    for (int links = 0; links < MAX_LINKS; ++links) {
+    // As many as the host follows, and one look more at where the last one leads.
+    for (int links = 0; links <= MAX_LINKS; ++links) {
         const ssize_t length = readlink(target.c_str(), real_name, sizeof(real_name));
         if (length < 0 || static_cast<std::size_t>(length) == sizeof(real_name)) {
             return target;
@@ -175,7 +211,8 @@ void copyPermissions(const struct stat& from, int handle)
 int hostOpen(const std::string& name, HostAccess access)
 {
     const int flags = access == ha_Read ? O_RDONLY : access == ha_ReadWrite ? O_RDWR : O_RDWR | O_CREAT | O_TRUNC;
-    return openExactly(resolve(name), flags);
+    const std::optional<std::string> host_name = resolve(name);
+    return host_name ? openExactly(*host_name, flags) : -1;
 }
 
 void hostClose(int handle)
@@ -219,27 +256,34 @@ std::optional<HostFileInfo> hostGetFileInfo(int handle)
 
 std::optional<HostFileInfo> hostGetFileInfo(const std::string& name)
 {
-    const std::string host_name = resolve(name);
+    // A name that cannot be seen is no missing one: whoever asks would take another file in its place without a word.
+    HostFileInfo broken;
+    broken.is_broken = true;
+    const std::optional<std::string> host_name = resolve(name);
+    if (!host_name) {
+        return broken;
+    }
     struct stat status;
-    if (stat(host_name.c_str(), &status) == 0) {
+    if (stat(host_name->c_str(), &status) == 0) {
         return describe(status);
     }
-    // A name that cannot be seen is no missing one: whoever asks would take another file in its place without a word.
     const int error = errno;
-    const bool is_missing = (error == ENOENT || error == ENOTDIR) && !existsExactly(host_name);
+    const bool is_missing = (error == ENOENT || error == ENOTDIR) && !existsExactly(*host_name);
     errno = error;
     if (is_missing) {
         return std::nullopt;
     }
-    HostFileInfo unknown;
-    unknown.is_known = false;
-    return unknown;
+    return broken;
 }
 
 std::optional<HostReplacement> hostCreateReplacement(const std::string& name)
 {
+    const std::optional<std::string> host_name = resolve(name);
+    if (!host_name) {
+        return std::nullopt;
+    }
     HostReplacement replacement;
-    replacement.target = followLinks(resolve(name));
+    replacement.target = followLinks(*host_name);
 
     struct stat old_file;
     const bool has_old_file = stat(replacement.target.c_str(), &old_file) == 0;
@@ -268,12 +312,17 @@ bool hostCommitReplacement(const HostReplacement& replacement)
 
 std::optional<std::vector<std::string>> hostListDirectory(const std::string& name)
 {
-    return listExactly(resolve(name));
+    const std::optional<std::string> host_name = resolve(name);
+    return host_name ? listExactly(*host_name) : std::nullopt;
 }
 
 bool hostCanListDirectory(const std::string& name)
 {
-    DIR* const directory = opendir(resolve(name).c_str());
+    const std::optional<std::string> host_name = resolve(name);
+    if (!host_name) {
+        return false;
+    }
+    DIR* const directory = opendir(host_name->c_str());
     if (directory == nullptr) {
         return false;
     }
@@ -283,28 +332,40 @@ bool hostCanListDirectory(const std::string& name)
 
 bool hostCreateDirectory(const std::string& name)
 {
-    const std::string host_name = resolve(name);
-    if (mkdir(host_name.c_str(), NEW_DIRECTORY_MODE) == 0) {
+    const std::optional<std::string> host_name = resolve(name);
+    if (!host_name) {
+        return false;
+    }
+    if (mkdir(host_name->c_str(), NEW_DIRECTORY_MODE) == 0) {
         return true;
     }
-    // "File exists" would not say why a folder cannot be made there. A failed look must not put its own reason
-    // in place of the real one.
-    const int error = errno;
+    // "File exists" would not say why no folder can be made there: something that is no folder is in the way, or a
+    // link that leads nowhere, which the look at it explains.
+    if (errno != EEXIST) {
+        return false;
+    }
     struct stat status;
-    const bool is_other = error == EEXIST && stat(host_name.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
-    errno = is_other ? ENOTDIR : error;
+    if (stat(host_name->c_str(), &status) == 0) {
+        errno = S_ISDIR(status.st_mode) ? EEXIST : ENOTDIR;
+    }
     return false;
 }
 
 bool hostErase(const std::string& name)
 {
-    return std::remove(resolve(name).c_str()) == 0;
+    const std::optional<std::string> host_name = resolve(name);
+    return host_name && std::remove(host_name->c_str()) == 0;
 }
 
 bool hostRename(const std::string& old_name, const std::string& new_name)
 {
-    const std::string source = resolve(old_name);
-    std::string target = resolve(new_name);
+    const std::optional<std::string> resolved_source = resolve(old_name);
+    const std::optional<std::string> resolved_target = resolved_source ? resolve(new_name) : std::nullopt;
+    if (!resolved_target) {
+        return false;
+    }
+    const std::string& source = *resolved_source;
+    std::string target = *resolved_target;
     if (target == source) {
         // Only the spelling changes.
         target = directoryPrefix(source) + withoutTrailingDots(lastComponent(new_name));

@@ -9,15 +9,18 @@
 // The host's files, by the host's names. A call that fails gives false, -1 or nothing, and leaves the reason in errno.
 //
 // Game folders come from systems that ignore letter case. So each component of a name is tried exactly, then without
-// its trailing dots, then without regard to ASCII case; creating a file reuses such a match.
+// its trailing dots, then without regard to ASCII case; creating a file reuses such a match. That last try lists the
+// folder: where the folder is there but its listing fails, a name not there in its exact spelling cannot be looked up,
+// and every call with it fails with the listing's reason.
 
 struct HostFileInfo {
     bool is_regular = false;
     bool is_directory = false;
     std::int64_t size = 0;
-    /// False for a name that is there but cannot be looked up: a link that leads nowhere or round in a circle, or a
-    /// file whose file system fails to say what it is. Then it is neither regular nor a directory, and has no size.
-    bool is_known = true;
+    /// For a name that is there but cannot be described: a link that leads nowhere or round in a circle, a file whose
+    /// file system fails to say what it is, or a name that cannot be looked up. Then it is neither regular nor a
+    /// directory, and has no size.
+    bool is_broken = false;
 };
 
 enum HostAccess { ha_Read, ha_ReadWrite, ha_Create };

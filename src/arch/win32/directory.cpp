@@ -110,7 +110,7 @@ void WindowsDirectory::Entry::updateInfo()
     if (!info) {
         return;
     }
-    if (!info->is_known) {
+    if (info->is_broken) {
         setInfo(-1, ft_Broken);
     } else if (info->is_directory) {
         setInfo(0, ft_Directory);

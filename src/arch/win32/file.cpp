@@ -143,7 +143,7 @@ void saveFile(const simple_string& name, const FileWriter& writer)
     const std::string host_name = toHostArgument(name);
     // A name that cannot be looked up is no file of another kind: the replacement gives the reason, or goes where the
     // link leads.
-    if (const std::optional<HostFileInfo> old_file = hostGetFileInfo(host_name); old_file && old_file->is_known) {
+    if (const std::optional<HostFileInfo> old_file = hostGetFileInfo(host_name); old_file && !old_file->is_broken) {
         requireRegularFile(*old_file, name);
     }
     const std::optional<HostReplacement> replacement = hostCreateReplacement(host_name);

@@ -71,6 +71,21 @@ std::string contentOf(int file)
 
 } // namespace
 
+std::optional<std::string> outputAsOtherUser(const std::function<std::string()>& body)
+{
+    ChildOptions as_other_user;
+    as_other_user.user = OTHER_USER;
+    ChildProcess child([&] { return std::fputs(body().c_str(), stdout) < 0; }, as_other_user);
+    const std::optional<int> status = child.wait();
+    if (status == CANNOT_BECOME_USER) {
+        return std::nullopt;
+    }
+    if (status != 0) {
+        throw std::runtime_error("the child as another user failed: " + child.standardError());
+    }
+    return child.standardOutput();
+}
+
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;

@@ -29,6 +29,21 @@ constexpr unsigned OTHER_USER = 4321;
 /// The status of a child that may not become ChildOptions::user: the test is not run as root and should skip.
 constexpr int CANNOT_BECOME_USER = 77;
 
+/// What `body` gives, run in a child as OTHER_USER; nothing if the child may not become that user. Whatever it is to
+/// reach must be open to others, such as a TempDir after TempDir::letOthersIn.
+std::optional<std::string> outputAsOtherUser(const std::function<std::string()>& body);
+
+/// What `line` gives for each case, a line each: to compare the output of such a child with what it should be.
+template <typename Cases, typename Line>
+std::string linesOf(const Cases& cases, Line line)
+{
+    std::string lines;
+    for (const auto& each : cases) {
+        lines += line(each) + "\n";
+    }
+    return lines;
+}
+
 /// Another process, without input and with its output collected. It never outlives this object, nor the test program.
 class ChildProcess {
 public:

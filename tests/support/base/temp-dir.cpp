@@ -66,6 +66,11 @@ bool TempDir::exists(const std::string& name) const
     return fs::exists(hostName(name));
 }
 
+void TempDir::letOthersIn() const
+{
+    fs::permissions(root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+}
+
 void TempDir::makeFolder(const std::string& name) const
 {
     fs::create_directories(hostName(name));

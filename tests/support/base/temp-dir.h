@@ -32,6 +32,9 @@ public:
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
 
+    /// Lets other users reach the folder, which is then open to them as far as its own permissions say.
+    void letOthersIn() const;
+
     /// Creates a folder, and any missing above it.
     void makeFolder(const std::string& name) const;
 
