@@ -177,10 +177,10 @@ TEST(ProgramWithoutDisplay, KeepsTheVideoDriverOfTheUsersChoice)
     EXPECT_NE(child.standardError().find("\nVideo driver: dummy"), std::string::npos) << child.standardError();
 }
 
-TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereIsNamed)
+TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereOrLeadsNowhereIsNamed)
 {
-    // Beside a copy of the program, specs/ is empty; the game then lacks its race names, which ends the program and
-    // shows the console.
+    // Beside a copy of the program, specs/ is empty; a game taken as empty then lacks its race names, which ends the
+    // program and shows the console.
     namespace fs = std::filesystem;
     const TempDir home{"home"};
     fs::copy_file(shippedPath("vantrel"), home.hostName("vantrel"), fs::copy_options::copy_symlinks);
@@ -188,21 +188,35 @@ TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereIsNamed)
     home.makeFolder("specs");
     home.write("vcr1.dat", readHostFile(shippedPath("demo/vcr1.dat")));
     const std::string missing = home.hostName("no/such/game");
+    // A game kept on a disk that is not mounted.
+    const std::string link = home.hostName("mine");
+    fs::create_symlink("/unmounted/disk/mine", link);
 
-    const std::vector<std::string> ways[] = {{home.hostName("vcr1.dat"), missing}, {"-sim", missing}};
-    for (const auto& way : ways) {
-        std::vector<std::string> command = {home.hostName("vantrel")};
-        command.insert(command.end(), way.begin(), way.end());
-        ChildProcess child(command, {.variables = {{"SDL_VIDEODRIVER", "dummy"},
-                                                   {"SDL_AUDIODRIVER", "dummy"},
-                                                   {"XDG_CONFIG_HOME", home.hostName()}}});
-        EXPECT_EQ(child.wait(), 1) << way[0];
-        EXPECT_NE(child.standardError().find("\n" + missing
-                                             + ": No such file or directory -- game directory taken as empty\n"
-                                               "Error during initialisation: race.nm: No such file\n"),
-                  std::string::npos)
-            << way[0] << "\n"
-            << child.standardError();
+    const struct {
+        const std::string& folder;
+        std::string shown;
+        bool is_taken_as_empty;
+    } cases[] = {
+        {missing,
+         "\n" + missing
+             + ": No such file or directory -- game directory taken as empty\n"
+               "Error during initialisation: race.nm: No such file\n",
+         true},
+        {link, "\nError during initialisation: " + link + ": No such file or directory\n", false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> ways[] = {{home.hostName("vcr1.dat"), c.folder}, {"-sim", c.folder}};
+        for (const auto& way : ways) {
+            std::vector<std::string> command = {home.hostName("vantrel")};
+            command.insert(command.end(), way.begin(), way.end());
+            ChildProcess child(command, {.variables = {{"SDL_VIDEODRIVER", "dummy"},
+                                                       {"SDL_AUDIODRIVER", "dummy"},
+                                                       {"XDG_CONFIG_HOME", home.hostName()}}});
+            EXPECT_EQ(child.wait(), 1) << way[0] << " " << c.folder;
+            const std::string shown = child.standardError();
+            EXPECT_NE(shown.find(c.shown), std::string::npos) << way[0] << "\n" << shown;
+            EXPECT_EQ(shown.find("taken as empty") != std::string::npos, c.is_taken_as_empty) << shown;
+        }
     }
 }
 
