@@ -177,6 +177,43 @@ TEST(ProgramWithoutDisplay, KeepsTheVideoDriverOfTheUsersChoice)
     EXPECT_NE(child.standardError().find("\nVideo driver: dummy"), std::string::npos) << child.standardError();
 }
 
+TEST(ProgramWithoutDisplay, AFontThatIsThereButCannotBeOpenedEndsTheStartWithItsName)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* font;
+        const char* target; ///< Of the link in its place; null for none.
+        const char* shown;  ///< After the font's name; without one, what a missing font gives.
+    } cases[] = {
+        {"font1.fnt", "font1.fnt", ": Too many levels of symbolic links"},
+        {"font4.fnt", "/unmounted/disk/font4.fnt", ": No such file or directory"},
+        {"font4.fnt", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        // A copy of the program whose resource folder holds the shipped files but one.
+        const TempDir home{"home"};
+        fs::copy_file(shippedPath("vantrel"), home.hostName("vantrel"), fs::copy_options::copy_symlinks);
+        home.makeFolder("resource");
+        for (const auto& entry : fs::directory_iterator(shippedPath("resource"))) {
+            if (entry.path().filename() != c.font) {
+                fs::create_symlink(entry.path(), home.hostName("resource/" + entry.path().filename().string()));
+            }
+        }
+        const std::string font = home.hostName(std::string("resource/") + c.font);
+        if (c.target != nullptr) {
+            fs::create_symlink(c.target, font);
+        }
+
+        ChildProcess child({home.hostName("vantrel")}, {.variables = {{"SDL_VIDEODRIVER", "dummy"},
+                                                                      {"SDL_AUDIODRIVER", "dummy"},
+                                                                      {"XDG_CONFIG_HOME", home.hostName()}}});
+        EXPECT_EQ(child.wait(), 1) << font;
+        const std::string end = c.shown != nullptr ? font + c.shown : "Too few fonts available, need at least 7";
+        EXPECT_TRUE(child.standardError().ends_with("\nError during initialisation: " + end + "\n"))
+            << child.standardError();
+    }
+}
+
 TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereOrLeadsNowhereIsNamed)
 {
     // Beside a copy of the program, specs/ is empty; a game taken as empty then lacks its race names, which ends the
