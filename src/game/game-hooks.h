@@ -21,8 +21,10 @@ private:
 };
 
 /// Makes a folder the current game and loads all its data; the specification folder supplies the files that it lacks.
-/// A game folder that cannot be listed is taken as an empty one, with a console warning. Both names are internal ones.
-/// Throws FileProblemException, and the game is then loaded only in part.
+/// A game folder that is not there (nothing of its name, or a file) is taken as an empty one, with a console warning;
+/// one that is there but cannot be listed gets a warning with the reason. Both names are internal ones.
+/// Throws FileProblemException, and the game is then loaded only in part; a game folder whose name leads nowhere, such
+/// as a link to a disk that is not mounted, throws before anything is loaded.
 void loadGame(const simple_string& game_name, const simple_string& spec_name, const GameHookTables& tables);
 
 /// The same with the specification folder beside the program, which is how the program and its tools find a game's

@@ -74,7 +74,8 @@ std::unique_ptr<SfxSampleData> ResDirectory::getSound(const ResId& id)
 
 Ptr<GfxFont> ResDirectory::getFont(const ResId& id)
 {
-    const Ptr<Stream> file = openWithExtensions(*dir, findEntry("f.", id), {"fnt"});
+    // Without its fonts the program cannot start, so one that is there and cannot be opened must say why.
+    const Ptr<Stream> file = openPresentWithExtensions(*dir, findEntry("f.", id), {"fnt"});
     if (!file) {
         return {};
     }

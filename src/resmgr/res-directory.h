@@ -23,6 +23,7 @@ public:
     /// A damaged sound gives null.
     std::unique_ptr<SfxSampleData> getSound(const ResId& id) override;
 
+    /// Throws FileProblemException for a font that is there but cannot be opened or read.
     Ptr<GfxFont> getFont(const ResId& id) override;
     Ptr<Stream> openStream(const ResId& id) override;
 

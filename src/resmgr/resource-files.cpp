@@ -2,20 +2,36 @@
 
 #include "gfx/picture-loader.h"
 
-Ptr<Stream> openWithExtensions(Directory& dir, const simple_string& name,
-                               std::initializer_list<std::string_view> extensions)
+namespace {
+
+template <typename Open>
+Ptr<Stream> openFirstOf(const simple_string& name, std::initializer_list<std::string_view> extensions, Open open)
 {
     if (name.ends_with('.')) {
         for (std::string_view extension : extensions) {
             if (extension.starts_with('.')) {
                 extension.remove_prefix(1);
             }
-            if (const Ptr<Stream> file = dir.tryOpenFile(name + extension, om_Read)) {
+            if (const Ptr<Stream> file = open(name + extension)) {
                 return file;
             }
         }
     }
-    return dir.tryOpenFile(name, om_Read);
+    return open(name);
+}
+
+} // namespace
+
+Ptr<Stream> openWithExtensions(Directory& dir, const simple_string& name,
+                               std::initializer_list<std::string_view> extensions)
+{
+    return openFirstOf(name, extensions, [&](const simple_string& tried) { return dir.tryOpenFile(tried, om_Read); });
+}
+
+Ptr<Stream> openPresentWithExtensions(Directory& dir, const simple_string& name,
+                                      std::initializer_list<std::string_view> extensions)
+{
+    return openFirstOf(name, extensions, [&](const simple_string& tried) { return dir.openFileIfPresent(tried); });
 }
 
 Ptr<GfxPixmap> loadPictureFile(Directory& dir, const simple_string& name)

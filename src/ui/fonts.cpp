@@ -13,22 +13,15 @@ std::array<GfxPoint, MAX_FONTS> font_cell_size;
 
 namespace {
 
-/// A font that is there but cannot be read ends the loading too; the user must learn why.
+/// Null if there is none. One that is there but cannot be opened or read throws, since the user must learn why.
 Ptr<GfxFont> findFont(int number)
 {
-    try {
-        return res_manager.getFont(ResId("font", number));
-    } catch (const std::exception& problem) {
-        logError(describeException(problem));
-        return nullptr;
-    }
+    return number >= 1 && number <= MAX_FONTS ? res_manager.getFont(ResId("font", number)) : nullptr;
 }
 
-} // namespace
-
-bool loadFont(int number)
+/// False for no font, or one without size.
+bool storeFont(int number, const Ptr<GfxFont>& font)
 {
-    const Ptr<GfxFont> font = number >= 1 && number <= MAX_FONTS ? findFont(number) : nullptr;
     if (!font) {
         return false;
     }
@@ -47,13 +40,40 @@ bool loadFont(int number)
     return true;
 }
 
+void logFontCount(int count)
+{
+    logInfo(strFormat(translate("%d font%!1{s%} loaded"), count));
+}
+
+} // namespace
+
+bool loadFont(int number)
+{
+    try {
+        return storeFont(number, findFont(number));
+    } catch (const std::exception& problem) {
+        logError(describeException(problem));
+        return false;
+    }
+}
+
 void loadFonts()
 {
     int count = 0;
-    while (loadFont(count + 1)) {
-        ++count;
+    try {
+        while (storeFont(count + 1, findFont(count + 1))) {
+            ++count;
+        }
+    } catch (const std::exception& problem) {
+        // A font that is there but unusable ends the loading as a missing one does. Where it is one that every screen
+        // needs, its own reason ends the start: "too few fonts" would send the user looking for a missing file.
+        if (count < MIN_FONTS) {
+            logFontCount(count);
+            throw;
+        }
+        logError(describeException(problem));
     }
-    logInfo(strFormat(translate("%d font%!1{s%} loaded"), count));
+    logFontCount(count);
     if (count < MIN_FONTS) {
         throw GraphicsIOException(strFormat(translate("Too few fonts available, need at least %d"), MIN_FONTS));
     }

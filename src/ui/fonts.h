@@ -35,7 +35,9 @@ inline int em(int count)
 /// tables have no place for it. Why one could not be read goes to the console as an error.
 bool loadFont(int number);
 
-/// Loads the fonts up to the first missing one and logs how many there are. Throws GraphicsIOException if too few.
+/// Loads the fonts up to the first missing or unusable one and logs how many there are. Throws GraphicsIOException
+/// if too few are there; where the loading stopped at one that is there but cannot be opened or read, throws its
+/// problem instead, which names it.
 void loadFonts();
 
 void releaseFonts();

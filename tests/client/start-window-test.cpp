@@ -15,6 +15,7 @@
 #include "vusk/record.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,29 +190,61 @@ TEST_F(StartWindowTest, TheSimulatorKeepsTheSettingsMadeBeforeIt)
 
 TEST_F(StartWindowTest, AGameThatDoesNotLoadIsReportedOverTheWindow)
 {
-    root.write("game/race.nm", "short");
+    namespace fs = std::filesystem;
+    const std::string game = root.hostName("game");
+    const struct {
+        const char* fault;
+        std::function<void()> spoil; ///< Once the game is highlighted.
+        std::function<void()> mend;
+        const char* shown;
+    } faults[] = {
+        {"short race names", [&] { root.write("game/race.nm", "short"); }, [&] { root.remove("game/race.nm"); },
+         "/game/race.nm:Fileistooshort"},
+        // Its disk went while the window showed it.
+        {"folder that leads nowhere",
+         [&] {
+             fs::rename(game, root.hostName("unmounted"));
+             fs::create_symlink(root.hostName("unmounted/game"), game);
+         },
+         [&] {
+             fs::remove(game);
+             fs::rename(root.hostName("unmounted"), game);
+         },
+         "/game:Nosuchfileordirectory"},
+    };
     const struct {
         const char* way;
         std::vector<int> keys;
-    } cases[] = {{"simulator", {key_F4}}, {"recording", {key_Enter, key_Enter}}};
-    for (const auto& c : cases) {
-        const bool chosen = runChooser(false, [&] {
-            press(key_Down, 2);
-            for (const int key : c.keys) {
-                press(key);
-            }
-            // The box may wrap the long path at any letter, which puts a space into the screen's text.
-            std::string screen = readScreen();
-            std::erase(screen, ' ');
-            EXPECT_NE(screen.find("/game/race.nm:Fileistooshort"), std::string::npos) << c.way << ": " << screen;
-            EXPECT_TRUE(shows("Game directory:")) << c.way;
-            press(key_Enter);
-            EXPECT_EQ(getWindow().getDirectoryChooser().getSelectedDirectory()->getTitle(), "game") << c.way;
-            // The game is forgotten: the window stands on the specification folder again.
-            EXPECT_EQ(game_directory->getDirectoryName(), getSpecificationDirectory()) << c.way;
-            press(key_Escape);
-        });
-        EXPECT_FALSE(chosen) << c.way;
+    } ways[] = {{"simulator", {key_F4}}, {"recording", {key_Enter, key_Enter}}};
+    for (const auto& f : faults) {
+        for (const auto& w : ways) {
+            // The script runs apart from this scope, which a trace would not reach.
+            const std::string trace = std::string(f.fault) + ", " + w.way;
+            // Choosing a recording has made its folder the one to start in.
+            parser.params[1] = root.internalName();
+            const ConsoleCapture console;
+            const bool chosen = runChooser(false, [&] {
+                press(key_Down, 2);
+                ASSERT_TRUE(shows("Game directory:")) << trace;
+                f.spoil();
+                for (const int key : w.keys) {
+                    press(key);
+                }
+                // The box may wrap the long path at any letter, which puts a space into the screen's text.
+                std::string screen = readScreen();
+                std::erase(screen, ' ');
+                EXPECT_NE(screen.find(f.shown), std::string::npos) << trace << ": " << screen;
+                EXPECT_TRUE(shows("Game directory:")) << trace;
+                press(key_Enter);
+                EXPECT_EQ(getWindow().getDirectoryChooser().getSelectedDirectory()->getTitle(), "game") << trace;
+                // The game is forgotten: the window stands on the specification folder again.
+                EXPECT_EQ(game_directory->getDirectoryName(), getSpecificationDirectory()) << trace;
+                press(key_Escape);
+            });
+            f.mend();
+            EXPECT_FALSE(chosen) << trace;
+            EXPECT_FALSE(console.contains("taken as empty")) << trace << "\n" << console.getText();
+        }
     }
 }
 

@@ -177,10 +177,47 @@ TEST(ProgramWithoutDisplay, KeepsTheVideoDriverOfTheUsersChoice)
     EXPECT_NE(child.standardError().find("\nVideo driver: dummy"), std::string::npos) << child.standardError();
 }
 
-TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereIsNamed)
+TEST(ProgramWithoutDisplay, AFontThatIsThereButCannotBeOpenedEndsTheStartWithItsName)
 {
-    // Beside a copy of the program, specs/ is empty; the game then lacks its race names, which ends the program and
-    // shows the console.
+    namespace fs = std::filesystem;
+    const struct {
+        const char* font;
+        const char* target; ///< Of the link in its place; null for none.
+        const char* shown;  ///< After the font's name; without one, what a missing font gives.
+    } cases[] = {
+        {"font1.fnt", "font1.fnt", ": Too many levels of symbolic links"},
+        {"font4.fnt", "/unmounted/disk/font4.fnt", ": No such file or directory"},
+        {"font4.fnt", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        // A copy of the program whose resource folder holds the shipped files but one.
+        const TempDir home{"home"};
+        fs::copy_file(shippedPath("vantrel"), home.hostName("vantrel"), fs::copy_options::copy_symlinks);
+        home.makeFolder("resource");
+        for (const auto& entry : fs::directory_iterator(shippedPath("resource"))) {
+            if (entry.path().filename() != c.font) {
+                fs::create_symlink(entry.path(), home.hostName("resource/" + entry.path().filename().string()));
+            }
+        }
+        const std::string font = home.hostName(std::string("resource/") + c.font);
+        if (c.target != nullptr) {
+            fs::create_symlink(c.target, font);
+        }
+
+        ChildProcess child({home.hostName("vantrel")}, {.variables = {{"SDL_VIDEODRIVER", "dummy"},
+                                                                      {"SDL_AUDIODRIVER", "dummy"},
+                                                                      {"XDG_CONFIG_HOME", home.hostName()}}});
+        EXPECT_EQ(child.wait(), 1) << font;
+        const std::string end = c.shown != nullptr ? font + c.shown : "Too few fonts available, need at least 7";
+        EXPECT_TRUE(child.standardError().ends_with("\nError during initialisation: " + end + "\n"))
+            << child.standardError();
+    }
+}
+
+TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereOrLeadsNowhereIsNamed)
+{
+    // Beside a copy of the program, specs/ is empty; a game taken as empty then lacks its race names, which ends the
+    // program and shows the console.
     namespace fs = std::filesystem;
     const TempDir home{"home"};
     fs::copy_file(shippedPath("vantrel"), home.hostName("vantrel"), fs::copy_options::copy_symlinks);
@@ -188,21 +225,35 @@ TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereIsNamed)
     home.makeFolder("specs");
     home.write("vcr1.dat", readHostFile(shippedPath("demo/vcr1.dat")));
     const std::string missing = home.hostName("no/such/game");
+    // A game kept on a disk that is not mounted.
+    const std::string link = home.hostName("mine");
+    fs::create_symlink("/unmounted/disk/mine", link);
 
-    const std::vector<std::string> ways[] = {{home.hostName("vcr1.dat"), missing}, {"-sim", missing}};
-    for (const auto& way : ways) {
-        std::vector<std::string> command = {home.hostName("vantrel")};
-        command.insert(command.end(), way.begin(), way.end());
-        ChildProcess child(command, {.variables = {{"SDL_VIDEODRIVER", "dummy"},
-                                                   {"SDL_AUDIODRIVER", "dummy"},
-                                                   {"XDG_CONFIG_HOME", home.hostName()}}});
-        EXPECT_EQ(child.wait(), 1) << way[0];
-        EXPECT_NE(child.standardError().find("\n" + missing
-                                             + ": No such file or directory -- game directory taken as empty\n"
-                                               "Error during initialisation: race.nm: No such file\n"),
-                  std::string::npos)
-            << way[0] << "\n"
-            << child.standardError();
+    const struct {
+        const std::string& folder;
+        std::string shown;
+        bool is_taken_as_empty;
+    } cases[] = {
+        {missing,
+         "\n" + missing
+             + ": No such file or directory -- game directory taken as empty\n"
+               "Error during initialisation: race.nm: No such file\n",
+         true},
+        {link, "\nError during initialisation: " + link + ": No such file or directory\n", false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> ways[] = {{home.hostName("vcr1.dat"), c.folder}, {"-sim", c.folder}};
+        for (const auto& way : ways) {
+            std::vector<std::string> command = {home.hostName("vantrel")};
+            command.insert(command.end(), way.begin(), way.end());
+            ChildProcess child(command, {.variables = {{"SDL_VIDEODRIVER", "dummy"},
+                                                       {"SDL_AUDIODRIVER", "dummy"},
+                                                       {"XDG_CONFIG_HOME", home.hostName()}}});
+            EXPECT_EQ(child.wait(), 1) << way[0] << " " << c.folder;
+            const std::string shown = child.standardError();
+            EXPECT_NE(shown.find(c.shown), std::string::npos) << way[0] << "\n" << shown;
+            EXPECT_EQ(shown.find("taken as empty") != std::string::npos, c.is_taken_as_empty) << shown;
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -134,32 +135,58 @@ TEST(GameHooks, AFileThatTheFolderHoldsButCannotLookUpIsNoMissingFile)
               std::vector<std::string>{"No host configuration file found -- using defaults"});
 }
 
-TEST(GameHooks, AGameFolderThatIsNotThereIsTakenAsEmptyAndOneThatCannotBeSeenIntoIsNot)
+TEST(GameHooks, OnlyAGameFolderThatIsNotThereIsTakenAsEmpty)
 {
     namespace fs = std::filesystem;
     const TempDir places{"places"};
+    // Others may look into it.
+    fs::permissions(fs::path(places.hostName()).parent_path(), fs::perms(0755));
     places.write("file", "");
     fs::create_symlink("/unmounted/disk/game", places.hostName("dangling"));
     fs::create_symlink("loop", places.hostName("loop"));
+    // A folder that a user may search but not list, whose race names the load finds only by their listing.
+    places.write("unlistable/RACE.NM", std::string(682, 'x'));
+    fs::permissions(places.hostName("unlistable"), fs::perms(0311));
+
     const struct {
         const char* folder;
-        const char* warning;
+        bool as_user;
+        const char* warning; ///< The first, if any.
         const char* problem; ///< Of the load; none where the specification folder stands in.
     } cases[] = {
-        {"missing", "No such file or directory -- game directory taken as empty", nullptr},
-        {"file", "Not a directory -- game directory taken as empty", nullptr},
-        {"dangling", "No such file or directory -- game directory taken as empty", nullptr},
-        {"loop", "Too many levels of symbolic links", "/race.nm: Too many levels of symbolic links"},
+        {"missing", false, "No such file or directory -- game directory taken as empty", nullptr},
+        {"file", false, "Not a directory -- game directory taken as empty", nullptr},
+        {"dangling", false, nullptr, "No such file or directory"},
+        {"loop", false, nullptr, "Too many levels of symbolic links"},
+        // What its load makes of RACE.NM is the directory's business; the folder is there.
+        {"unlistable", true, "Permission denied", nullptr},
     };
     for (const auto& c : cases) {
         const ScopedGame game;
         const std::string folder = places.hostName(c.folder);
-        const ConsoleCapture console;
-        const std::string thrown =
-            fileProblemOf([&] { loadGame(internalNameOf(folder), game.specs.internalName(), game.tables); });
+        ChildProcess child(
+            [&] {
+                const ConsoleCapture console;
+                const std::string thrown =
+                    fileProblemOf([&] { loadGame(internalNameOf(folder), game.specs.internalName(), game.tables); });
+                const ConsoleCapture::Lines warnings = console.getLines(lvl_Warning);
+                const std::string shown = thrown + "\n" + (warnings.empty() ? "no warning" : warnings[0]) + "\n";
+                return std::fputs(shown.c_str(), stdout) < 0;
+            },
+            {.user = c.as_user ? std::optional(OTHER_USER) : std::nullopt});
+        const std::optional<int> status = child.wait();
+        if (status == CANNOT_BECOME_USER) {
+            continue;
+        }
+        ASSERT_EQ(status, 0) << c.folder << "\n" << child.standardError();
 
-        EXPECT_EQ(thrown, c.problem != nullptr ? folder + c.problem : "nothing thrown") << c.folder;
-        EXPECT_EQ(console.getLines(lvl_Warning).at(0), folder + ": " + c.warning) << c.folder;
+        const std::string shown = child.standardOutput();
+        const std::string thrown = shown.substr(0, shown.find('\n'));
+        const std::string warning = shown.substr(thrown.size() + 1, shown.size() - thrown.size() - 2);
+        if (!c.as_user) {
+            EXPECT_EQ(thrown, c.problem != nullptr ? folder + ": " + c.problem : "nothing thrown") << c.folder;
+        }
+        EXPECT_EQ(warning, c.warning != nullptr ? folder + ": " + c.warning : "no warning") << c.folder;
     }
 }
 

@@ -240,6 +240,16 @@ TEST_F(Resources, AFolderServesEveryKindByName)
     EXPECT_THROW(provider.getPixmap(ResId("bad")), FileTooShortException);
     EXPECT_THROW(provider.getFont(ResId("bad")), FileFormatException);
     EXPECT_FALSE(provider.getSound(ResId("bad")));
+
+    // A name that leads nowhere: a picture, a sound or a stream is passed over, and the shipped one may stand in; the
+    // program cannot start without its fonts, so a font says why.
+    for (const char* name : {"lost.png", "lost.wav", "lost.fnt", "lost.txt"}) {
+        std::filesystem::create_symlink("/unmounted/disk/file", folder.hostName(name));
+    }
+    const ResId lost("lost");
+    EXPECT_FALSE(provider.getPixmap(lost) || provider.getSound(lost) || provider.openStream(lost));
+    EXPECT_EQ(fileProblemOf([&] { provider.getFont(lost); }),
+              folder.hostName("lost.fnt") + ": No such file or directory");
 }
 
 TEST_F(Resources, TheIndexNamesOtherFiles)

@@ -5,6 +5,7 @@
 #include "resmgr/manager.h"
 #include "resmgr/res-directory.h"
 #include "support/base/console-capture.h"
+#include "support/base/file-problem.h"
 #include "support/base/paths.h"
 #include "support/base/temp-dir.h"
 #include "support/gfx/canvases.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -259,45 +262,80 @@ TEST_F(Fonts, AreLoadedUpToTheFirstThatIsUnusable)
     const auto good = []() -> Ptr<GfxFont> { return new BlockFont(); };
     const auto without_size = []() -> Ptr<GfxFont> { return new GfxBitmapFont(); };
     const auto unreadable = []() -> Ptr<GfxFont> { throw FileTooShortException("font"); };
+    const std::string too_few = "Too few fonts available, need at least 7";
     const struct {
         int count;
         std::function<Ptr<GfxFont>()> makeLast;
         int loaded;
-        std::string error;
-    } cases[] = {{7, good, 7, ""},
-                 {12, good, 10, ""},
-                 {7, without_size, 6, ""},
-                 {8, unreadable, 7, "font: File is too short\n"}};
+        std::string error; ///< On the console.
+        std::string thrown;
+    } cases[] = {{7, good, 7, "", "nothing thrown"},
+                 {12, good, 10, "", "nothing thrown"},
+                 {7, without_size, 6, "", too_few},
+                 {8, unreadable, 7, "font: File is too short\n", "nothing thrown"},
+                 // Below the fonts that are needed, the one that stopped the loading ends the start itself.
+                 {6, unreadable, 5, "", "font: File is too short"}};
 
     for (const auto& c : cases) {
         releaseFonts();
         res_manager.shutDown();
         res_manager.addProvider(new FontProvider(c.count, c.makeLast));
         ConsoleCapture capture;
-        if (c.loaded < MIN_FONTS) {
-            EXPECT_THROW(loadFonts(), GraphicsIOException);
-        } else {
-            loadFonts();
-        }
+        EXPECT_EQ(fileProblemOf<std::exception>(loadFonts), c.thrown) << c.count;
         EXPECT_EQ(capture.getText(), c.error + std::to_string(c.loaded) + " fonts loaded\n");
         EXPECT_EQ(font_cell_size[font_Normal], GfxPoint(5, 15));
         EXPECT_EQ(font_line_height[font_Normal] - font_m_width[font_Normal], 10);
     }
 }
 
-TEST_F(Fonts, ADamagedFontFileIsReportedWithItsReason)
+TEST_F(Fonts, OneThatIsThereButUnusableIsNamedWithItsReason)
 {
-    const TempDir folder{"resources"};
-    for (const char* name : {"font1.fnt", "font2.fnt", "font3.fnt", "font4.fnt"}) {
-        folder.write(name, readHostFile(shippedPath("resource/") + name));
-    }
-    folder.write("font5.fnt", readHostFile(shippedPath("resource/font5.fnt")).substr(0, 100));
-    releaseFonts();
-    res_manager.shutDown();
-    res_manager.addProvider(new ResDirectory(folder.directory()));
+    namespace fs = std::filesystem;
+    const struct {
+        const char* fault;
+        std::function<void(const std::string&)> make;
+        const char* reason; ///< Empty for a font that is not there.
+    } faults[] = {
+        {"damaged", [](const std::string& name) { fs::resize_file(name, 100); }, "File is too short"},
+        {"link loop",
+         [](const std::string& name) {
+             fs::remove(name);
+             fs::create_symlink(name, name);
+         },
+         "Too many levels of symbolic links"},
+        {"dangling link",
+         [](const std::string& name) {
+             fs::remove(name);
+             fs::create_symlink("/unmounted/disk/font.fnt", name);
+         },
+         "No such file or directory"},
+        {"folder",
+         [](const std::string& name) {
+             fs::remove(name);
+             fs::create_directory(name);
+         },
+         "Not a regular file"},
+        {"missing", [](const std::string& name) { fs::remove(name); }, ""},
+    };
+    for (const auto& f : faults) {
+        for (const int broken : {1, 5}) {
+            const TempDir folder{"resources"};
+            for (int number = 1; number <= MIN_FONTS; ++number) {
+                const std::string name = "font" + std::to_string(number) + ".fnt";
+                folder.write(name, readHostFile(shippedPath("resource/") + name));
+            }
+            const std::string name = folder.hostName("font" + std::to_string(broken) + ".fnt");
+            f.make(name);
+            releaseFonts();
+            res_manager.shutDown();
+            res_manager.addProvider(new ResDirectory(folder.directory()));
 
-    ConsoleCapture capture;
-    EXPECT_THROW(loadFonts(), GraphicsIOException);
-    EXPECT_EQ(capture.getLines(lvl_Error), ConsoleCapture::Lines{folder.hostName("font5.fnt") + ": File is too short"});
-    EXPECT_EQ(capture.getLines().back(), "4 fonts loaded");
+            ConsoleCapture capture;
+            EXPECT_EQ(fileProblemOf<std::exception>(loadFonts),
+                      *f.reason != '\0' ? name + ": " + f.reason : "Too few fonts available, need at least 7")
+                << f.fault << ", font " << broken;
+            EXPECT_EQ(capture.getLines(), ConsoleCapture::Lines{std::to_string(broken - 1) + " fonts loaded"})
+                << f.fault << ", font " << broken;
+        }
+    }
 }
