@@ -46,9 +46,13 @@ TEST_F(DirectoryChooserTest, ListsSubdirectoriesByNameWithTheWaysOut)
         root.makeFolder(name);
     }
     root.write("file.dat", "x");
+    // A link to a folder is one; links that lead nowhere cannot be entered, and are not listed.
+    std::filesystem::create_directory_symlink("gamma", root.hostName("delta"));
+    std::filesystem::create_directory_symlink("/unmounted/gone", root.hostName("gone"));
+    std::filesystem::create_directory_symlink("loop", root.hostName("loop"));
     WDirectoryChooser chooser(root.directory(), false, 10);
     EXPECT_EQ(listNames(chooser),
-              (std::vector<std::string>{"[Up one level]", "Alpha", "beta", "gamma", "[Other Places]"}));
+              (std::vector<std::string>{"[Up one level]", "Alpha", "beta", "delta", "gamma", "[Other Places]"}));
     EXPECT_EQ(chooser.getCurrent(), 0);
     EXPECT_FALSE(chooser.getSelectedDirectory());
 

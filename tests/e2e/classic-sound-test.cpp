@@ -102,22 +102,6 @@ protected:
         return result;
     }
 
-    /// Waits until the window has not changed for a second: the end of a battle, once its explosions have burnt out.
-    /// A program that pauses under load looks the same, and so does a window that it has not drawn yet.
-    void waitUntilStillForASecond(const std::string& window) const
-    {
-        WindowPicture last = display->capture(window);
-        auto since = std::chrono::steady_clock::now();
-        EXPECT_TRUE(waitUntil([&] {
-            const WindowPicture now = display->capture(window);
-            if (now != last) {
-                last = now;
-                since = std::chrono::steady_clock::now();
-            }
-            return std::chrono::steady_clock::now() - since > std::chrono::seconds(1);
-        }));
-    }
-
     std::optional<VirtualDisplay> display;
     const TempDir folder{"sound"};
 };
@@ -137,7 +121,8 @@ TEST_P(ClassicSoundTest, ShotsSoundFromTheSideOfTheShooter)
         return loudness.left + loudness.right > 0;
     };
     EXPECT_TRUE(waitUntil(heard)) << "no sound at all";
-    waitUntilStillForASecond(window);
+    // The end of the battle, once its explosions have burnt out. A program that pauses under load looks the same.
+    display->waitUntilStill(window, std::chrono::seconds(1));
     display->pressKey("Escape");
     display->pressKey("Escape");
     EXPECT_EQ(program.wait(), 0) << program.standardError();

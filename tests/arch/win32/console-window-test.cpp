@@ -30,14 +30,9 @@ protected:
     /// Waits until the window has drawn its button, which comes last.
     WindowPicture look(const std::string& window)
     {
-        WindowPicture picture;
-        const auto is_drawn = [&] {
-            picture = display.capture(window);
-            return picture.pixels[(picture.height - BUTTON_INSET) * picture.width - BUTTON_INSET] == WHITE
-                   && picture == display.capture(window);
-        };
-        EXPECT_TRUE(waitUntil(is_drawn));
-        return picture;
+        return display.waitUntilShown(window, [](const WindowPicture& picture) {
+            return picture.pixels[(picture.height - BUTTON_INSET) * picture.width - BUTTON_INSET] == WHITE;
+        });
     }
 
     WindowPicture pictureOf(const simple_string& text)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -128,20 +129,31 @@ WindowPicture VirtualDisplay::capture(const std::string& window) const
     return picture;
 }
 
-WindowPicture VirtualDisplay::waitUntilStill(const std::string& window) const
+WindowPicture VirtualDisplay::waitUntilStill(const std::string& window, std::chrono::milliseconds quiet) const
 {
-    return waitUntilShown(window, [](const WindowPicture& picture) {
-        return std::any_of(picture.pixels.begin(), picture.pixels.end(), [](std::uint32_t p) { return p != BLACK; });
-    });
+    return waitUntilShown(
+        window,
+        [](const WindowPicture& picture) {
+            return std::any_of(picture.pixels.begin(), picture.pixels.end(),
+                               [](std::uint32_t p) { return p != BLACK; });
+        },
+        quiet);
 }
 
 WindowPicture VirtualDisplay::waitUntilShown(const std::string& window,
-                                             const std::function<bool(const WindowPicture&)>& shown) const
+                                             const std::function<bool(const WindowPicture&)>& shown,
+                                             std::chrono::milliseconds quiet) const
 {
-    WindowPicture picture;
+    WindowPicture picture = capture(window);
+    auto seen_since = std::chrono::steady_clock::now();
     EXPECT_TRUE(waitUntil([&] {
-        picture = capture(window);
-        return shown(picture) && picture == capture(window);
+        WindowPicture now = capture(window);
+        if (now != picture) {
+            picture = std::move(now);
+            seen_since = std::chrono::steady_clock::now();
+            return false;
+        }
+        return shown(picture) && std::chrono::steady_clock::now() - seen_since >= quiet;
     }));
     return picture;
 }

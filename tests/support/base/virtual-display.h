@@ -2,6 +2,7 @@
 
 #include "support/base/child-process.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -45,19 +46,25 @@ public:
 
     WindowPicture capture(const std::string& window) const;
 
-    /// Waits until two pictures of the window in a row are the same and not black, and gives that picture. A window
-    /// that does not settle in time fails the test.
-    WindowPicture waitUntilStill(const std::string& window) const;
+    /// How long a window must stay unchanged to count as settled. A screen that the program draws in steps, one
+    /// event or one pass of its loop apart, must not pass for settled between them, although a loaded machine may
+    /// stall the program there for a few of its 20 ms ticks; and every wait on a settled window pays this once.
+    static constexpr std::chrono::milliseconds QUIET_TIME{100};
 
-    /// Waits until two pictures of the window in a row are the same and show what `shown` looks for, and gives that
+    /// Waits until the window has stayed the same for `quiet` and is not black, and gives that picture. A window
+    /// that does not settle in time fails the test.
+    WindowPicture waitUntilStill(const std::string& window, std::chrono::milliseconds quiet = QUIET_TIME) const;
+
+    /// Waits until the window has stayed the same for `quiet` and shows what `shown` looks for, and gives that
     /// picture. A window that does not come to show it in time fails the test.
-    WindowPicture waitUntilShown(const std::string& window,
-                                 const std::function<bool(const WindowPicture&)>& shown) const;
+    WindowPicture waitUntilShown(const std::string& window, const std::function<bool(const WindowPicture&)>& shown,
+                                 std::chrono::milliseconds quiet = QUIET_TIME) const;
 
     /// Presses the key, and waits until the window has changed and settled; see waitUntilStill. That is the first
-    /// still picture after the first change, which is all of the key's effect only if the program draws it in one go:
-    /// where it draws it in steps, a program that stalls between them (as on a loaded machine) shows a still picture
-    /// of the first steps alone. Such a key wants pressAndWaitFor.
+    /// settled picture after the first change, which is all of the key's effect only if the program draws the rest
+    /// within QUIET_TIME: a program that stalls longer between two steps (as on a machine whose disk is busy) shows
+    /// a settled picture of the first steps alone. A key whose effect is known to come in steps wants
+    /// pressAndWaitFor.
     WindowPicture pressAndWait(const std::string& window, const std::string& key) const;
 
     /// Presses the key, and waits until the window shows what `shown` looks for and has settled; see waitUntilShown.
