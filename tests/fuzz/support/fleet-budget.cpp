@@ -1,0 +1,181 @@
+#include "support/fleet-budget.h"
+
+#include "vusk/battle.h"
+#include "vusk/database.h"
+#include "vusk/geometry.h"
+#include "vusk/status-token.h"
+#include "vusk/visualizer.h"
+
+#include <array>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+// Work is counted in nanoseconds of the fuzz build (-O1 with ASan and UBSan) on the shared build machine. The prices
+// were fitted to the thread CPU time of ticks, the least of five runs, in the demo's and the tests' recordings, in
+// those with fleets moved out of reach, and in battles of 2 to 512 units, up to 128 fleets and up to 1,400 objects in
+// flight. Each of them that lasted 1,000 ticks and more took, over its first 3,000, 0.55 to 1.5 times what the prices
+// say, the least where fleets look at fighters that are none of theirs, which are counted as if they were; the
+// stalemates of the tests and of the findings, played whole, took 0.9 to 1.15 times.
+//
+// A lost unit stays in its fleet and a lost fleet in the battle, and the engine still passes over both in every tick;
+// fleets within standoff distance of each other work out how far apart they are. These prices were fitted later, the
+// least of three runs, to battles with up to 1,000 units lost at the first tick (in a fleet with a target, in a living
+// one without and in a lost one), up to 300 lost fleets, and up to 300 fleets within standoff distance of each other
+// or out of it, in which the prices fitted first came to 0.85 to 0.9 times; then so that the target, on each of the
+// findings that such work fills, takes 0.95 to 1.1 times as long as on the fleet too far off to meet in the same run,
+// the work of the prices themselves included.
+
+/// A tick of its own, which goes through all players and fleets however few take part.
+constexpr std::int64_t TICK_WORK = 2'500;
+
+/// Each living unit, which recharges each of its beams, tubes and bays.
+constexpr std::int64_t UNIT_WORK = 150;
+constexpr std::int64_t WEAPON_WORK = 13;
+
+/// Each lost unit, which the recharge passes over; in a living fleet also the count of its losses and the share of
+/// their torpedoes, and in one with a target also the launch of fighters and the fire of torpedoes and beams.
+constexpr std::int64_t LOST_UNIT_WORK = 20;
+constexpr std::int64_t LIVING_FLEET_LOST_UNIT_WORK = 100;
+constexpr std::int64_t AIMING_FLEET_LOST_UNIT_WORK = 200;
+
+/// Each living fleet, which counts its losses and keeps its distance from every other fleet, and each living fleet
+/// within its standoff distance, whose distance it works out.
+constexpr std::int64_t FLEET_WORK = 450;
+constexpr std::int64_t FLEET_PAIR_WORK = 35;
+constexpr std::int64_t CROWDING_PAIR_WORK = 90;
+
+/// Each lost fleet, which every step that goes through the fleets passes over.
+constexpr std::int64_t LOST_FLEET_WORK = 250;
+
+/// A living fleet with a target, which closes in, and each of its living units, which fires at it.
+constexpr std::int64_t AIMING_FLEET_WORK = 1'000;
+constexpr std::int64_t AIMING_UNIT_WORK = 350;
+
+/// Every 30 ticks, each living fleet weighs every target of its attack list against each of its units.
+constexpr std::int64_t TARGET_CHOICE_WORK = 50;
+constexpr std::int64_t TARGET_CHOICE_INTERVAL = 30;
+
+/// Each fighter or torpedo, which moves, and each two of different players, which may meet.
+constexpr std::int64_t OBJECT_WORK = 500;
+constexpr std::int64_t OBJECT_PAIR_WORK = 20;
+
+/// Each object of the other players that a fleet with a target looks at for a fighter to shoot at, and each of its
+/// living units that picks among them.
+constexpr std::int64_t SIGHTING_WORK = 100;
+constexpr std::int64_t UNIT_SIGHTING_WORK = 25;
+
+/// The tick at which the view keeps its first token.
+constexpr int TOKEN_TICK = 20;
+
+/// The living fleets other than this one within its standoff distance.
+std::int64_t countCrowding(const VuskBattle& battle, const VuskFleet& fleet)
+{
+    const std::int32_t standoff = battle.ships[fleet.data.first_ship]->status.standoff_distance;
+    std::int64_t count = 0;
+    for (const auto& other : battle.fleets) {
+        if (other.get() != &fleet && other->alive && isInRange(other->pos, fleet.pos, standoff)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::vector<double> getOutcome(const VuskBattle& battle)
+{
+    std::vector<double> outcome{static_cast<double>(battle.time), static_cast<double>(battle.seed),
+                                static_cast<double>(battle.quiet_ticks), static_cast<double>(battle.is_terminated)};
+    for (const auto& unit : battle.ships) {
+        outcome.insert(outcome.end(), {unit->status.damage, unit->status.crew, unit->status.shield,
+                                       static_cast<double>(unit->status.torps)});
+    }
+    return outcome;
+}
+
+/// Plays the battle to its end or as far as half the work left, which leaves the other half for the replay.
+FleetBattlePlay playBattle(VuskBattle& battle, std::int64_t work_left)
+{
+    VuskNullVisualizer visualizer(battle);
+    battle.init();
+    std::int64_t work = 0;
+    std::unique_ptr<VuskBattle::StatusToken> token;
+    while (work < work_left / 2 && !battle.playCycle()) {
+        work += getTickWork(battle);
+        if (battle.time == TOKEN_TICK) {
+            token = std::make_unique<VuskBattle::StatusToken>(battle);
+        }
+    }
+    const std::vector<double> outcome = getOutcome(battle);
+    const FleetBattlePlay play{battle.time, battle.is_terminated, token ? 2 * work : work};
+    if (token) {
+        // A seek restores a token and plays on; it must come to the same point.
+        token->restore(battle);
+        while (battle.time < play.ticks && !battle.playCycle()) {
+        }
+        if (getOutcome(battle) != outcome) {
+            std::abort();
+        }
+    }
+    if (battle.is_terminated) {
+        GrowableBuffer<uint8_t> record;
+        battle.save(record, 0, 0, 0);
+    }
+    return play;
+}
+
+} // namespace
+
+std::int64_t getTickWork(const VuskBattle& battle)
+{
+    std::int64_t work = TICK_WORK;
+    std::array<std::int64_t, NUM_OWNERS> objects{};
+    std::int64_t all_objects = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const auto& list = battle.players[i].objects;
+        objects[i] = std::distance(list.begin(), list.end());
+        work += OBJECT_WORK * objects[i] + OBJECT_PAIR_WORK * all_objects * objects[i];
+        all_objects += objects[i];
+    }
+
+    const auto num_fleets = static_cast<std::int64_t>(battle.fleets.size());
+    for (const auto& fleet : battle.fleets) {
+        const auto units = battle.getShips(*fleet);
+        if (!fleet->alive) {
+            work += LOST_FLEET_WORK + LOST_UNIT_WORK * std::ssize(units);
+            continue;
+        }
+        std::int64_t living = 0;
+        for (const auto& unit : units) {
+            if (unit->status.alive) {
+                ++living;
+                work +=
+                    UNIT_WORK + WEAPON_WORK * (unit->data.num_beams + unit->data.num_launchers + unit->data.num_bays);
+            }
+        }
+        const std::int64_t lost = std::ssize(units) - living;
+        work += FLEET_WORK + FLEET_PAIR_WORK * num_fleets + CROWDING_PAIR_WORK * countCrowding(battle, *fleet)
+                + TARGET_CHOICE_WORK * fleet->data.num_attacks * std::ssize(units) / TARGET_CHOICE_INTERVAL;
+        if (fleet->enemy != nullptr) {
+            const std::int64_t sighted = all_objects - objects[fleet->data.player - 1];
+            work += AIMING_FLEET_WORK + AIMING_UNIT_WORK * living + AIMING_FLEET_LOST_UNIT_WORK * lost
+                    + sighted * (SIGHTING_WORK + UNIT_SIGHTING_WORK * living);
+        } else {
+            work += LIVING_FLEET_LOST_UNIT_WORK * lost;
+        }
+    }
+    return work;
+}
+
+std::vector<FleetBattlePlay> playFleetRecording(FuzzInput input)
+{
+    GVuskVcrDatabase database(*makeInputStream(input));
+    std::vector<FleetBattlePlay> plays;
+    std::int64_t work_left = WORK_PER_INPUT;
+    for (int n = 0; n < database.getNumBattles(); ++n) {
+        plays.push_back(playBattle(database.getBattle(n).battle, work_left));
+        work_left -= plays.back().work;
+    }
+    return plays;
+}
