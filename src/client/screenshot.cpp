@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace {
 
 constexpr int MAX_SCREENSHOTS = 9999;
@@ -26,6 +28,17 @@ void writeBitmap(SDL_Surface* surface, Stream& file)
     }
 }
 
+/// Why the folder cannot be listed, or nothing if it can.
+std::optional<simple_string> getListingProblem(Directory& folder)
+{
+    try {
+        folder.getDirectoryEntries();
+        return std::nullopt;
+    } catch (const FileProblemException& problem) {
+        return describeException(problem);
+    }
+}
+
 } // namespace
 
 void saveScreenshot()
@@ -37,7 +50,15 @@ void saveScreenshot()
     const Ptr<Directory> folder = openDirectory(getCurrentDirectory());
     for (int number = 1; number <= MAX_SCREENSHOTS; ++number) {
         const simple_string name = strFormat("file%04d.bmp", number);
-        if (folder->getDirectoryEntryByName(name)->getFileType() != ft_Unknown) {
+        const char type = folder->getDirectoryEntryByName(name)->getFileType();
+        // In a folder that cannot be listed, a name that is not there in its exact spelling cannot be looked up, so
+        // none is free: searching on would end without saying why.
+        if (const std::optional<simple_string> problem =
+                type == ft_Broken ? getListingProblem(*folder) : std::nullopt) {
+            logError(strFormat(translate("Unable to save screenshot: %s"), *problem));
+            return;
+        }
+        if (type != ft_Unknown) {
             continue;
         }
         try {

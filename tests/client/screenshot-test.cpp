@@ -74,3 +74,23 @@ TEST_F(ScreenshotTest, AWriteThatFailsGivesTheSystemsReason)
         EXPECT_EQ(folder.list(), std::vector<std::string>{}) << limit;
     }
 }
+
+TEST_F(ScreenshotTest, AFolderThatCannotBeListedIsNamedWithItsReason)
+{
+    // The user may make files there but not list it, so no name can be told free: say so, not that all are taken.
+    const TempDir folder;
+    folder.letOthersIn();
+    std::filesystem::permissions(folder.hostName(), std::filesystem::perms(0333));
+    const std::optional<std::string> seen = outputAsOtherUser([&] {
+        const ScopedWorkingDirectory cwd(folder.hostName());
+        ConsoleCapture capture;
+        saveScreenshot();
+        return capture.getText();
+    });
+    std::filesystem::permissions(folder.hostName(), std::filesystem::perms(0755));
+    if (!seen) {
+        GTEST_SKIP() << "Only root may run a test as another user";
+    }
+    EXPECT_EQ(*seen, "Unable to save screenshot: " + folder.hostName() + ": Permission denied\n");
+    EXPECT_EQ(folder.list(), std::vector<std::string>{});
+}
