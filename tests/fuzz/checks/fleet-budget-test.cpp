@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,29 @@ TEST_P(FleetBudgetFinding, IsCutByIt)
 {
     const std::vector<FleetBattlePlay> battles = play(std::filesystem::path(FINDINGS_DIR) / GetParam());
     EXPECT_TRUE(std::any_of(battles.begin(), battles.end(), [](const auto& battle) { return !battle.is_over; }));
+}
+
+// The ticks that the target plays of each finding, all battles together, at the prices with which it takes about as
+// long on each as on the fleet too far off to meet. A price that the work of a finding lacks lets it play several
+// times as far, and so several times as long: past the fuzzer's timeout for the thousand lost units. The target may
+// take up to 1.5 times as long on one finding as on another, so that is what the ticks may stray either way.
+TEST_P(FleetBudgetFinding, IsCutWhereItsTimeSays)
+{
+    const std::map<std::string, std::int64_t> fitted_ticks{
+        {"a-thousand-lost-units", 9'668},        {"few-units-long-battles", 110'152},
+        {"fleet-too-far-off-to-meet", 10'259},   {"fleets-lost-at-once", 46'930},
+        {"fleets-within-standoff-range", 1'259}, {"lost-units-with-launchers", 54'831},
+        {"many-units-long-battles", 87'302},
+    };
+    const auto fitted = fitted_ticks.find(GetParam());
+    ASSERT_NE(fitted, fitted_ticks.end()) << "a finding without its ticks";
+
+    std::int64_t ticks = 0;
+    for (const FleetBattlePlay& battle : play(std::filesystem::path(FINDINGS_DIR) / GetParam())) {
+        ticks += battle.ticks;
+    }
+    EXPECT_LE(ticks, fitted->second * 3 / 2);
+    EXPECT_GE(ticks, fitted->second * 2 / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Findings, FleetBudgetFinding, testing::ValuesIn(getFindings()), [](const auto& info) {
