@@ -45,13 +45,26 @@ void logFontCount(int count)
     logInfo(strFormat(translate("%d font%!1{s%} loaded"), count));
 }
 
+/// As loadFont, except for a font that is there but cannot be opened, which throws its problem.
+bool loadOpenableFont(int number)
+{
+    try {
+        return storeFont(number, findFont(number));
+    } catch (const FileOpenException&) {
+        throw;
+    } catch (const std::exception& problem) {
+        logError(describeException(problem));
+        return false;
+    }
+}
+
 } // namespace
 
 bool loadFont(int number)
 {
     try {
-        return storeFont(number, findFont(number));
-    } catch (const std::exception& problem) {
+        return loadOpenableFont(number);
+    } catch (const FileOpenException& problem) {
         logError(describeException(problem));
         return false;
     }
@@ -61,12 +74,12 @@ void loadFonts()
 {
     int count = 0;
     try {
-        while (storeFont(count + 1, findFont(count + 1))) {
+        while (loadOpenableFont(count + 1)) {
             ++count;
         }
-    } catch (const std::exception& problem) {
-        // A font that is there but unusable ends the loading as a missing one does. Where it is one that every screen
-        // needs, its own reason ends the start: "too few fonts" would send the user looking for a missing file.
+    } catch (const FileOpenException& problem) {
+        // Such a font ends the loading as a missing one does. Where it is one that every screen needs, its own reason
+        // ends the start: "too few fonts" would send the user looking for a missing file.
         if (count < MIN_FONTS) {
             logFontCount(count);
             throw;

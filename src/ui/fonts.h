@@ -36,8 +36,8 @@ inline int em(int count)
 bool loadFont(int number);
 
 /// Loads the fonts up to the first missing or unusable one and logs how many there are. Throws GraphicsIOException
-/// if too few are there; where the loading stopped at one that is there but cannot be opened or read, throws its
-/// problem instead, which names it.
+/// if too few are there; where the loading stopped at one that is there but cannot be opened, throws its
+/// FileOpenException instead, which names it. Why a damaged one could not be read goes to the console as an error.
 void loadFonts();
 
 void releaseFonts();

@@ -262,6 +262,7 @@ TEST_F(Fonts, AreLoadedUpToTheFirstThatIsUnusable)
     const auto good = []() -> Ptr<GfxFont> { return new BlockFont(); };
     const auto without_size = []() -> Ptr<GfxFont> { return new GfxBitmapFont(); };
     const auto unreadable = []() -> Ptr<GfxFont> { throw FileTooShortException("font"); };
+    const auto unopenable = []() -> Ptr<GfxFont> { throw FileOpenException("font", "No such file or directory"); };
     const std::string too_few = "Too few fonts available, need at least 7";
     const struct {
         int count;
@@ -273,8 +274,10 @@ TEST_F(Fonts, AreLoadedUpToTheFirstThatIsUnusable)
                  {12, good, 10, "", "nothing thrown"},
                  {7, without_size, 6, "", too_few},
                  {8, unreadable, 7, "font: File is too short\n", "nothing thrown"},
-                 // Below the fonts that are needed, the one that stopped the loading ends the start itself.
-                 {6, unreadable, 5, "", "font: File is too short"}};
+                 {6, unreadable, 5, "font: File is too short\n", too_few},
+                 {8, unopenable, 7, "font: No such file or directory\n", "nothing thrown"},
+                 // Below the fonts that are needed, one that is there but cannot be opened ends the start itself.
+                 {6, unopenable, 5, "", "font: No such file or directory"}};
 
     for (const auto& c : cases) {
         releaseFonts();
@@ -295,8 +298,9 @@ TEST_F(Fonts, OneThatIsThereButUnusableIsNamedWithItsReason)
         const char* fault;
         std::function<void(const std::string&)> make;
         const char* reason; ///< Empty for a font that is not there.
+        bool is_damaged = false;
     } faults[] = {
-        {"damaged", [](const std::string& name) { fs::resize_file(name, 100); }, "File is too short"},
+        {"damaged", [](const std::string& name) { fs::resize_file(name, 100); }, "File is too short", true},
         {"link loop",
          [](const std::string& name) {
              fs::remove(name);
@@ -330,12 +334,17 @@ TEST_F(Fonts, OneThatIsThereButUnusableIsNamedWithItsReason)
             res_manager.shutDown();
             res_manager.addProvider(new ResDirectory(folder.directory()));
 
+            // A damaged font is read, and its reason logged; one that is there but cannot be opened ends the start.
+            const std::string problem = name + ": " + f.reason;
+            const std::string too_few = "Too few fonts available, need at least 7";
             ConsoleCapture capture;
-            EXPECT_EQ(fileProblemOf<std::exception>(loadFonts),
-                      *f.reason != '\0' ? name + ": " + f.reason : "Too few fonts available, need at least 7")
+            EXPECT_EQ(fileProblemOf<std::exception>(loadFonts), *f.reason == '\0' || f.is_damaged ? too_few : problem)
                 << f.fault << ", font " << broken;
-            EXPECT_EQ(capture.getLines(), ConsoleCapture::Lines{std::to_string(broken - 1) + " fonts loaded"})
-                << f.fault << ", font " << broken;
+            ConsoleCapture::Lines lines{std::to_string(broken - 1) + " fonts loaded"};
+            if (f.is_damaged) {
+                lines.insert(lines.begin(), problem);
+            }
+            EXPECT_EQ(capture.getLines(), lines) << f.fault << ", font " << broken;
         }
     }
 }
