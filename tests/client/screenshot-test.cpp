@@ -81,7 +81,7 @@ TEST_F(ScreenshotTest, AFolderThatCannotBeListedIsNamedWithItsReason)
     const TempDir folder;
     folder.letOthersIn();
     std::filesystem::permissions(folder.hostName(), std::filesystem::perms(0333));
-    const std::optional<std::string> seen = outputAsOtherUser([&] {
+    const std::optional<std::string> seen = outputOfChild([&] {
         const ScopedWorkingDirectory cwd(folder.hostName());
         ConsoleCapture capture;
         saveScreenshot();

@@ -164,23 +164,20 @@ TEST(GameHooks, OnlyAGameFolderThatIsNotThereIsTakenAsEmpty)
     for (const auto& c : cases) {
         const ScopedGame game;
         const std::string folder = places.hostName(c.folder);
-        ChildProcess child(
+        const std::optional<std::string> seen = outputOfChild(
             [&] {
                 const ConsoleCapture console;
                 const std::string thrown =
                     fileProblemOf([&] { loadGame(internalNameOf(folder), game.specs.internalName(), game.tables); });
                 const ConsoleCapture::Lines warnings = console.getLines(lvl_Warning);
-                const std::string shown = thrown + "\n" + (warnings.empty() ? "no warning" : warnings[0]) + "\n";
-                return std::fputs(shown.c_str(), stdout) < 0;
+                return thrown + "\n" + (warnings.empty() ? "no warning" : warnings[0]) + "\n";
             },
-            {.user = c.as_user ? std::optional(OTHER_USER) : std::nullopt});
-        const std::optional<int> status = child.wait();
-        if (status == CANNOT_BECOME_USER) {
+            c.as_user ? std::optional(OTHER_USER) : std::nullopt);
+        if (!seen) {
             continue;
         }
-        ASSERT_EQ(status, 0) << c.folder << "\n" << child.standardError();
 
-        const std::string shown = child.standardOutput();
+        const std::string& shown = *seen;
         const std::string thrown = shown.substr(0, shown.find('\n'));
         const std::string warning = shown.substr(thrown.size() + 1, shown.size() - thrown.size() - 2);
         if (!c.as_user) {
@@ -277,7 +274,7 @@ TEST(GameHooks, AGameFolderThatAnotherUserCannotSeeIntoEndsTheLoadWithTheReason)
             dir->letOthersIn();
         }
 
-        const std::optional<std::string> seen = outputAsOtherUser([&] { return fileProblemOf([&] { game.load(); }); });
+        const std::optional<std::string> seen = outputOfChild([&] { return fileProblemOf([&] { game.load(); }); });
         if (!seen) {
             GTEST_SKIP() << "Only root may run a test as another user";
         }

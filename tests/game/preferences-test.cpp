@@ -245,24 +245,17 @@ TEST_F(Preferences, AFileThatTheUserMayNotReadAtFirstIsLeftWhenItMayBeRead)
     ASSERT_EQ(chown(file.c_str(), OTHER_USER, OTHER_USER), 0);
     ASSERT_EQ(chmod(file.c_str(), 0), 0);
 
-    ChildProcess child(
-        [&] {
-            load();
-            if (chmod(file.c_str(), 0644) != 0) {
-                return 2;
-            }
-            save();
-            const std::string failed = hasFailedToSavePreferences() ? "failed\n" : "saved\n";
-            return std::fputs((capture.getText() + failed).c_str(), stdout) < 0 ? 1 : 0;
-        },
-        {.user = OTHER_USER});
-    const std::optional<int> status = child.wait();
-    if (status == CANNOT_BECOME_USER) {
+    const std::optional<std::string> seen = outputOfChild([&] {
+        load();
+        const std::string made_readable = chmod(file.c_str(), 0644) == 0 ? "" : "still unreadable\n";
+        save();
+        return capture.getText() + made_readable + (hasFailedToSavePreferences() ? "failed\n" : "saved\n");
+    });
+    if (!seen) {
         GTEST_SKIP() << "Only root may run a test as another user";
     }
-    EXPECT_EQ(status, 0) << child.standardError();
     const std::string problem = file + ": Permission denied";
-    EXPECT_EQ(child.standardOutput(), problem + "\n" + problem + " -- settings not saved\nfailed\n");
+    EXPECT_EQ(*seen, problem + "\n" + problem + " -- settings not saved\nfailed\n");
     EXPECT_EQ(folder.read(OWN_FILE), users);
 }
 

@@ -341,7 +341,7 @@ TEST_F(DirectoryTest, ANameThatAFolderCannotShowIsNoMissingOneForAnotherUser)
         return entry(name.c_str())->getFileType() + std::string(" ") + problem;
     };
     const std::optional<std::string> seen =
-        outputAsOtherUser([&] { return linesOf(cases, [&](const auto& c) { return describe(c.name); }); });
+        outputOfChild([&] { return linesOf(cases, [&](const auto& c) { return describe(c.name); }); });
     if (!seen) {
         GTEST_SKIP() << "Only root may run a test as another user";
     }
@@ -376,7 +376,7 @@ TEST_F(DirectoryTest, NothingIsMadeBesideAFileThatAFolderCannotShow)
         {[&] { drop->saveFile("RACE.NM", [](Stream& out) { writeText(out, "new names"); }); }, "nothing thrown"},
     };
     const std::optional<std::string> seen =
-        outputAsOtherUser([&] { return linesOf(cases, [](const auto& c) { return fileProblemOf(c.change); }); });
+        outputOfChild([&] { return linesOf(cases, [](const auto& c) { return fileProblemOf(c.change); }); });
     if (!seen) {
         GTEST_SKIP() << "Only root may run a test as another user";
     }

@@ -71,17 +71,17 @@ std::string contentOf(int file)
 
 } // namespace
 
-std::optional<std::string> outputAsOtherUser(const std::function<std::string()>& body)
+std::optional<std::string> outputOfChild(const std::function<std::string()>& body, std::optional<unsigned> user)
 {
-    ChildOptions as_other_user;
-    as_other_user.user = OTHER_USER;
-    ChildProcess child([&] { return std::fputs(body().c_str(), stdout) < 0; }, as_other_user);
+    ChildOptions options;
+    options.user = user;
+    ChildProcess child([&] { return std::fputs(body().c_str(), stdout) < 0; }, options);
     const std::optional<int> status = child.wait();
     if (status == CANNOT_BECOME_USER) {
         return std::nullopt;
     }
     if (status != 0) {
-        throw std::runtime_error("the child as another user failed: " + child.standardError());
+        throw std::runtime_error("the child failed: " + child.standardError());
     }
     return child.standardOutput();
 }

@@ -29,9 +29,11 @@ constexpr unsigned OTHER_USER = 4321;
 /// The status of a child that may not become ChildOptions::user: the test is not run as root and should skip.
 constexpr int CANNOT_BECOME_USER = 77;
 
-/// What `body` gives, run in a child as OTHER_USER; nothing if the child may not become that user. Whatever it is to
-/// reach must be open to others, such as a TempDir after TempDir::letOthersIn.
-std::optional<std::string> outputAsOtherUser(const std::function<std::string()>& body);
+/// What `body` gives, run in a child as `user` (as this process's user where it is none); nothing if the child may not
+/// become that user. Whatever another user is to reach must be open to others, such as a TempDir after
+/// TempDir::letOthersIn.
+std::optional<std::string> outputOfChild(const std::function<std::string()>& body,
+                                         std::optional<unsigned> user = OTHER_USER);
 
 /// What `line` gives for each case, a line each: to compare the output of such a child with what it should be.
 template <typename Cases, typename Line>
