@@ -1,5 +1,6 @@
 #include "client/directory-chooser.h"
 
+#include "support/base/child-process.h"
 #include "support/base/console-capture.h"
 #include "support/base/failing-files.h"
 #include "support/base/temp-dir.h"
@@ -159,12 +160,16 @@ TEST_F(DirectoryChooserTest, AnUnreadableParentFallsBackToTheFolderItself)
 {
     root.makeFolder("locked/game");
     ASSERT_EQ(chmod(root.hostName("locked").c_str(), 0311), 0);
-    {
-        WDirectoryChooser chooser(root.directory("locked/game"), true, 10);
-        if (geteuid() != 0) {
-            EXPECT_EQ(chooser.getDirectory()->getDirectoryName(), root.internalName("locked\\game"));
-        }
-    }
+    root.letOthersIn();
+    const std::optional<std::string> seen = outputOfChild(
+        [&] {
+            const WDirectoryChooser chooser(root.directory("locked/game"), true, 10);
+            return std::string(chooser.getDirectory()->getDirectoryName().c_str());
+        },
+        getRestrictedUser());
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(*seen, root.internalName("locked/game").c_str());
+
     // A folder that is missing altogether leaves the places.
     WDirectoryChooser chooser(root.directory("missing"), false, 10);
     EXPECT_FALSE(chooser.getDirectory());

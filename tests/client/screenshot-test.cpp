@@ -81,16 +81,16 @@ TEST_F(ScreenshotTest, AFolderThatCannotBeListedIsNamedWithItsReason)
     const TempDir folder;
     folder.letOthersIn();
     std::filesystem::permissions(folder.hostName(), std::filesystem::perms(0333));
-    const std::optional<std::string> seen = outputOfChild([&] {
-        const ScopedWorkingDirectory cwd(folder.hostName());
-        ConsoleCapture capture;
-        saveScreenshot();
-        return capture.getText();
-    });
+    const std::optional<std::string> seen = outputOfChild(
+        [&] {
+            const ScopedWorkingDirectory cwd(folder.hostName());
+            ConsoleCapture capture;
+            saveScreenshot();
+            return capture.getText();
+        },
+        getRestrictedUser());
     std::filesystem::permissions(folder.hostName(), std::filesystem::perms(0755));
-    if (!seen) {
-        GTEST_SKIP() << "Only root may run a test as another user";
-    }
+    ASSERT_TRUE(seen);
     EXPECT_EQ(*seen, "Unable to save screenshot: " + folder.hostName() + ": Permission denied\n");
     EXPECT_EQ(folder.list(), std::vector<std::string>{});
 }

@@ -172,10 +172,8 @@ TEST(GameHooks, OnlyAGameFolderThatIsNotThereIsTakenAsEmpty)
                 const ConsoleCapture::Lines warnings = console.getLines(lvl_Warning);
                 return thrown + "\n" + (warnings.empty() ? "no warning" : warnings[0]) + "\n";
             },
-            c.as_user ? std::optional(OTHER_USER) : std::nullopt);
-        if (!seen) {
-            continue;
-        }
+            c.as_user ? getRestrictedUser() : std::nullopt);
+        ASSERT_TRUE(seen) << c.folder;
 
         const std::string& shown = *seen;
         const std::string thrown = shown.substr(0, shown.find('\n'));
@@ -238,7 +236,7 @@ TEST(GameHooks, RecordedGamesLoadWithoutComplaint)
 
 } // namespace
 
-TEST(GameHooks, AGameFolderThatAnotherUserCannotSeeIntoEndsTheLoadWithTheReason)
+TEST(GameHooks, AGameFolderThatTheUserCannotSeeIntoEndsTheLoadWithTheReason)
 {
     // The folder holds a copy of the whole specification folder.
     const struct {
@@ -249,7 +247,7 @@ TEST(GameHooks, AGameFolderThatAnotherUserCannotSeeIntoEndsTheLoadWithTheReason)
     } cases[] = {
         {0755, "beamspec.dat", nullptr, nullptr},
         // May be listed but not searched.
-        {0744, "race.nm", nullptr, "/race.nm: Permission denied"},
+        {0644, "race.nm", nullptr, "/race.nm: Permission denied"},
         // May be searched but not listed: only exact names can be found.
         {0311, "race.nm", nullptr, "/race.nm: Permission denied"},
         {0311, "beamspec.dat", nullptr, "/beamspec.dat: Permission denied"},
@@ -274,10 +272,9 @@ TEST(GameHooks, AGameFolderThatAnotherUserCannotSeeIntoEndsTheLoadWithTheReason)
             dir->letOthersIn();
         }
 
-        const std::optional<std::string> seen = outputOfChild([&] { return fileProblemOf([&] { game.load(); }); });
-        if (!seen) {
-            GTEST_SKIP() << "Only root may run a test as another user";
-        }
+        const std::optional<std::string> seen =
+            outputOfChild([&] { return fileProblemOf([&] { game.load(); }); }, getRestrictedUser());
+        ASSERT_TRUE(seen);
         EXPECT_EQ(*seen, c.problem != nullptr ? game.folder.hostName() + c.problem : "nothing thrown")
             << std::oct << c.folder_mode;
     }

@@ -241,19 +241,22 @@ TEST_F(Preferences, AFileThatTheUserMayNotReadAtFirstIsLeftWhenItMayBeRead)
     // The user owns the file and its folder, so that a save could replace it; only the mode keeps it from being read.
     fs::permissions(fs::path(folder.hostName()).parent_path(),
                     fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    ASSERT_EQ(chown(folder.hostName("home/settings/Orvex2").c_str(), OTHER_USER, OTHER_USER), 0);
-    ASSERT_EQ(chown(file.c_str(), OTHER_USER, OTHER_USER), 0);
+    const std::optional<unsigned> user = getRestrictedUser();
+    if (user) {
+        ASSERT_EQ(chown(folder.hostName("home/settings/Orvex2").c_str(), *user, *user), 0);
+        ASSERT_EQ(chown(file.c_str(), *user, *user), 0);
+    }
     ASSERT_EQ(chmod(file.c_str(), 0), 0);
 
-    const std::optional<std::string> seen = outputOfChild([&] {
-        load();
-        const std::string made_readable = chmod(file.c_str(), 0644) == 0 ? "" : "still unreadable\n";
-        save();
-        return capture.getText() + made_readable + (hasFailedToSavePreferences() ? "failed\n" : "saved\n");
-    });
-    if (!seen) {
-        GTEST_SKIP() << "Only root may run a test as another user";
-    }
+    const std::optional<std::string> seen = outputOfChild(
+        [&] {
+            load();
+            const std::string made_readable = chmod(file.c_str(), 0644) == 0 ? "" : "still unreadable\n";
+            save();
+            return capture.getText() + made_readable + (hasFailedToSavePreferences() ? "failed\n" : "saved\n");
+        },
+        user);
+    ASSERT_TRUE(seen);
     const std::string problem = file + ": Permission denied";
     EXPECT_EQ(*seen, problem + "\n" + problem + " -- settings not saved\nfailed\n");
     EXPECT_EQ(folder.read(OWN_FILE), users);

@@ -299,7 +299,7 @@ TEST_F(DirectoryTest, ANameThatIsThereButCannotBeLookedUpStopsTheSearch)
     EXPECT_EQ(readText(*searchList({"file", "specs"})->openFile("race.nm", om_Read)), "specs");
 }
 
-TEST_F(DirectoryTest, ANameThatAFolderCannotShowIsNoMissingOneForAnotherUser)
+TEST_F(DirectoryTest, ANameThatAFolderCannotShowIsNoMissingOne)
 {
     const std::string denied = "Permission denied";
     const std::string missing = "No such file or directory";
@@ -309,11 +309,11 @@ TEST_F(DirectoryTest, ANameThatAFolderCannotShowIsNoMissingOneForAnotherUser)
     dir.write("readable/RACE.NM", "names");
     dir.write("readable/vcr1.dat", "fight");
     dir.write("open/locked", "secret");
-    // May be searched but not listed, listed but not searched, and neither read nor written.
+    // May be searched but not listed, listed but not searched, and neither read nor written: by the owner as by others.
     const struct {
         const char* name;
         unsigned mode;
-    } modes[] = {{"searchable", 0311}, {"readable", 0744}, {"open/locked", 0}};
+    } modes[] = {{"searchable", 0311}, {"readable", 0644}, {"open/locked", 0}};
     for (const auto& m : modes) {
         std::filesystem::permissions(dir.hostName(m.name), std::filesystem::perms(m.mode));
     }
@@ -340,11 +340,9 @@ TEST_F(DirectoryTest, ANameThatAFolderCannotShowIsNoMissingOneForAnotherUser)
         const std::string problem = fileProblemOf<FileOpenException>([&] { openFile(path, om_Read); });
         return entry(name.c_str())->getFileType() + std::string(" ") + problem;
     };
-    const std::optional<std::string> seen =
-        outputOfChild([&] { return linesOf(cases, [&](const auto& c) { return describe(c.name); }); });
-    if (!seen) {
-        GTEST_SKIP() << "Only root may run a test as another user";
-    }
+    const std::optional<std::string> seen = outputOfChild(
+        [&] { return linesOf(cases, [&](const auto& c) { return describe(c.name); }); }, getRestrictedUser());
+    ASSERT_TRUE(seen);
     EXPECT_EQ(*seen, linesOf(cases, [&](const auto& c) {
         return c.type + std::string(" ")
                + (c.reason.empty() ? "nothing thrown" : dir.hostName(c.name) + ": " + c.reason);
@@ -375,12 +373,11 @@ TEST_F(DirectoryTest, NothingIsMadeBesideAFileThatAFolderCannotShow)
          dir.hostName("drop/RACE.NM") + denied},
         {[&] { drop->saveFile("RACE.NM", [](Stream& out) { writeText(out, "new names"); }); }, "nothing thrown"},
     };
-    const std::optional<std::string> seen =
-        outputOfChild([&] { return linesOf(cases, [](const auto& c) { return fileProblemOf(c.change); }); });
-    if (!seen) {
-        GTEST_SKIP() << "Only root may run a test as another user";
-    }
+    const std::optional<std::string> seen = outputOfChild(
+        [&] { return linesOf(cases, [](const auto& c) { return fileProblemOf(c.change); }); }, getRestrictedUser());
+    ASSERT_TRUE(seen);
     EXPECT_EQ(*seen, linesOf(cases, [](const auto& c) { return c.problem; }));
+    std::filesystem::permissions(dir.hostName("drop"), std::filesystem::perms(0755));
     EXPECT_EQ(dir.list("drop"), (Names{"BEAMSPEC.DAT", "RACE.NM"}));
     EXPECT_EQ(dir.read("drop/RACE.NM"), "new names");
     EXPECT_EQ(dir.read("drop/BEAMSPEC.DAT"), "beams");

@@ -86,6 +86,11 @@ std::optional<std::string> outputOfChild(const std::function<std::string()>& bod
     return child.standardOutput();
 }
 
+std::optional<unsigned> getRestrictedUser()
+{
+    return geteuid() == 0 ? std::optional(OTHER_USER) : std::nullopt;
+}
+
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;

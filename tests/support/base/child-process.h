@@ -35,6 +35,11 @@ constexpr int CANNOT_BECOME_USER = 77;
 std::optional<std::string> outputOfChild(const std::function<std::string()>& body,
                                          std::optional<unsigned> user = OTHER_USER);
 
+/// Whom a case about permissions runs as, for outputOfChild: root may read and list anything, so it needs another
+/// user; any other user is held by the owner's bits of its own files. So such a case runs wherever the test does,
+/// unless it rests on the bits for others, which only another user shows.
+std::optional<unsigned> getRestrictedUser();
+
 /// What `line` gives for each case, a line each: to compare the output of such a child with what it should be.
 template <typename Cases, typename Line>
 std::string linesOf(const Cases& cases, Line line)

@@ -20,9 +20,27 @@ TempDir::TempDir(const std::string& name) : root(fs::canonical(fs::temp_director
     fs::create_directories(folder);
 }
 
+namespace {
+
+/// Gives the owner back what a test took from a folder and those below it, so that a user who is not root can remove
+/// them. Links are not followed.
+void restoreOwnerRights(const fs::path& folder)
+{
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (fs::directory_iterator entry(folder, ignored); entry != fs::directory_iterator(); entry.increment(ignored)) {
+        if (entry->is_directory(ignored) && !entry->is_symlink(ignored)) {
+            restoreOwnerRights(entry->path());
+        }
+    }
+}
+
+} // namespace
+
 TempDir::~TempDir()
 {
     std::error_code ignored;
+    restoreOwnerRights(root);
     fs::remove_all(root, ignored);
 }
 
