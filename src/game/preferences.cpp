@@ -23,11 +23,19 @@ constexpr char DEFAULT_EXPORT_FIELDS[] = "Id@5,Name@20";
 
 constinit const ValueEnumParser sim_mode_parser("Host,Dravn2,Dravn3,Dravn4,Vusk,NuHost");
 
+/// Where the saves write: where the last load read the file, else where it met one that it could not read, else
+/// where a new one goes.
 PreferencesLocation preferences_location = loc_SettingsFolder;
-bool has_failed_to_save = false;
 
-/// Why the file that the last load found could not be read; empty if it was read, or was not there.
+/// Whether the last load read the file at preferences_location. Only then may a save replace a file there: one that
+/// the load did not read is the user's, whether it could not be read or came later, from another session, a backup
+/// or a share mounted late, and this session's values would be put over it.
+bool has_read_file = false;
+
+/// Why the last load could not read the file at preferences_location; empty if it read it, or met none.
 simple_string unread_file_problem;
+
+bool has_failed_to_save = false;
 
 Ptr<DirectoryEntry> getEntry(const simple_string& path)
 {
@@ -60,17 +68,36 @@ void parsePreferences(FileParser& parser, Stream& file)
     parser.parseFile(file);
 }
 
-/// False, after a console error, if there is an old file that cannot be read: its content would be lost.
+/// The console error of a save that finds a file that the last load did not read.
+void reportUnreadFile(const simple_string& name)
+{
+    if (unread_file_problem.empty()) {
+        logError(strFormat(translate("%s appeared while the program ran -- settings not saved"), toHostName(name)));
+    } else {
+        logError(strFormat(translate("%s when the settings were loaded -- settings not saved"), unread_file_problem));
+    }
+}
+
+/// False, after a console error, if there is an old file that the last load did not read or that cannot be read now:
+/// its content would be lost.
 bool makeUpdatedText(const simple_string& name, simple_string& text)
 {
     MemoryStream output;
     ConfigFileUpdater updater(getUserPreferences(), output);
     try {
         if (const Ptr<Stream> old_file = openIfPresent(name)) {
+            if (!has_read_file) {
+                reportUnreadFile(name);
+                return false;
+            }
             parsePreferences(updater, *old_file);
         }
     } catch (const FileProblemException& problem) {
-        logError(describeException(problem));
+        if (!has_read_file) {
+            reportUnreadFile(name);
+        } else {
+            logError(describeException(problem));
+        }
         return false;
     }
     updater.writeMissing();
@@ -130,26 +157,30 @@ simple_string getPreferencesFileName(PreferencesLocation location)
 
 void loadUserPreferences()
 {
+    preferences_location = loc_SettingsFolder;
+    has_read_file = false;
     unread_file_problem.clear();
     for (const PreferencesLocation location : {loc_SettingsFolder, loc_DataFolder}) {
-        // A failing drive must not end the program. A file that is there but cannot be read now is still the user's,
-        // and a save would put the values of this session over it when the fault has passed: it keeps the file.
+        // A failing drive must not end the program, nor a file in the first place that cannot be read keep the
+        // second from being read.
         try {
             const Ptr<Stream> file = openIfPresent(getPreferencesFileName(location));
             if (!file) {
                 continue;
             }
-            preferences_location = location;
             ConfigFileParser parser(getUserPreferences(), true, src_User);
             parsePreferences(parser, *file);
-        } catch (const FileProblemException& problem) {
             preferences_location = location;
-            unread_file_problem = describeException(problem);
-            logError(unread_file_problem);
+            has_read_file = true;
+            return;
+        } catch (const FileProblemException& problem) {
+            logError(describeException(problem));
+            if (unread_file_problem.empty()) {
+                preferences_location = location;
+                unread_file_problem = describeException(problem);
+            }
         }
-        return;
     }
-    preferences_location = loc_SettingsFolder;
 }
 
 void saveUserPreferences()
@@ -157,10 +188,6 @@ void saveUserPreferences()
     const simple_string name = getPreferencesFileName(preferences_location);
     simple_string text;
     has_failed_to_save = true;
-    if (!unread_file_problem.empty()) {
-        logError(strFormat(translate("%s -- settings not saved"), unread_file_problem));
-        return;
-    }
     if (!makeUpdatedText(name, text)) {
         return;
     }

@@ -49,12 +49,15 @@ enum PreferencesLocation {
 
 simple_string getPreferencesFileName(PreferencesLocation location);
 
-/// Reads the file over the current values. A missing file is no error, a bad line a console warning. A file that is
-/// there but cannot be opened or read is a console error, and the saves leave it alone until a load has read it.
+/// Reads the file over the current values, from the first place that holds one that can be read. A missing file is no
+/// error, a bad line a console warning. A file that is there but cannot be opened or read is a console error, and the
+/// search goes on.
 void loadUserPreferences();
 
-/// Rewrites the file where it was found, keeping comments and foreign keys. A file that cannot be read, created or
-/// written is a console error and stays as it is; nothing throws.
+/// Rewrites the file that the last load read, keeping comments and foreign keys. Where that load read none, it creates
+/// the file where the load met one that it could not read, else in our own folder; a file that is there by then is
+/// left as it is, since this session's values would replace the user's. A file that stays as it is, and one that
+/// cannot be created or written, is a console error; nothing throws.
 void saveUserPreferences();
 
 /// Whether the last saveUserPreferences left the file as it was, after its console error.

@@ -359,7 +359,29 @@ TEST_F(ProgramTest, SettingsThatCouldNotBeReadAreLeftWhenTheFaultHasPassed)
     display->waitForWindow("^Output$");
     display->pressKey("Return");
     EXPECT_EQ(program->wait(), 1);
-    EXPECT_NE(program->standardError().find(settings + ": File is too short -- settings not saved\n"),
+    EXPECT_NE(program->standardError().find(
+                  settings + ": File is too short when the settings were loaded -- settings not saved\n"),
+              std::string::npos)
+        << program->standardError();
+    EXPECT_EQ(home.read(".config/Orvex2/orvex2.ini"), users);
+}
+
+TEST_F(ProgramTest, SettingsThatAppearWhileItRunsAreLeft)
+{
+    // A share mounted late, a file put back from a backup, another session that saved meanwhile. The start found no
+    // settings, so the end must not put this session's defaults over the user's; a file that is still not there at
+    // the end is created, as SettingsSurviveARestart shows.
+    const std::string settings = home.hostName(".config/Orvex2/orvex2.ini");
+    const std::string users =
+        "# my settings\nVCR.Speed = 5\nSim.DefaultMode = Vusk\nForeign.Key = 1\nSound.Enabled = No\n";
+
+    const auto program = start();
+    home.write(".config/Orvex2/orvex2.ini", users);
+    display->pressKey("Escape");
+    display->waitForWindow("^Output$");
+    display->pressKey("Return");
+    EXPECT_EQ(program->wait(), 1);
+    EXPECT_NE(program->standardError().find(settings + " appeared while the program ran -- settings not saved\n"),
               std::string::npos)
         << program->standardError();
     EXPECT_EQ(home.read(".config/Orvex2/orvex2.ini"), users);

@@ -19,6 +19,16 @@ namespace {
 constexpr char OWN_FILE[] = "home/settings/Orvex2/orvex2.ini";
 constexpr char LOOSE_FILE[] = "home/settings/orvex2.ini";
 
+/// What the end says after a problem of the last load's with the file that it would have read.
+constexpr char NOT_SAVED_SINCE_THE_LOAD[] = " when the settings were loaded -- settings not saved";
+
+void giveToUser(const std::filesystem::path& path, unsigned user)
+{
+    if (lchown(path.c_str(), user, user) != 0) {
+        throw std::runtime_error("cannot give away " + path.string());
+    }
+}
+
 class Preferences : public testing::Test {
 protected:
     Preferences() { preferences.setDefaults(); }
@@ -26,6 +36,22 @@ protected:
 
     static void load() { callHookTable(hook_LoadSpecs, preferences_hooks); }
     static void save() { callHookTable(hook_SaveUserConfig, preferences_hooks); }
+
+    /// What `body` gives in a child for which permissions count. The settings belong to its user, so that a save
+    /// could replace them.
+    std::string outputWherePermissionsCount(const std::function<std::string()>& body) const
+    {
+        const std::optional<unsigned> user = getRestrictedUser();
+        if (user) {
+            folder.letOthersIn();
+            const std::string settings = folder.hostName("home/settings");
+            giveToUser(settings, *user);
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(settings)) {
+                giveToUser(entry.path(), *user);
+            }
+        }
+        return outputOfChild(body, user).value();
+    }
 
     TempDir folder;
     ScopedVariable settings_home{"XDG_CONFIG_HOME", folder.hostName("home/settings")};
@@ -150,7 +176,7 @@ TEST_F(Preferences, AFileThatCannotBeOpenedIsReportedAndLeft)
         save();
 
         const std::string problem = file + ": " + c.reason;
-        EXPECT_EQ(capture.getLines(), (ConsoleCapture::Lines{problem, problem + " -- settings not saved"}));
+        EXPECT_EQ(capture.getLines(), (ConsoleCapture::Lines{problem, problem + NOT_SAVED_SINCE_THE_LOAD}));
         EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << c.reason;
         EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"}) << c.reason;
     }
@@ -185,7 +211,7 @@ TEST_F(Preferences, AFileThatFailsOnReadingIsReportedAndLeft)
         save();
 
         const std::string problem = file + ": " + c.reason;
-        EXPECT_EQ(capture.getLines(lvl_Error), (ConsoleCapture::Lines{problem, problem + " -- settings not saved"}));
+        EXPECT_EQ(capture.getLines(lvl_Error), (ConsoleCapture::Lines{problem, problem + NOT_SAVED_SINCE_THE_LOAD}));
         EXPECT_TRUE(c.is_left()) << c.reason;
         EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"}) << c.reason;
     }
@@ -219,7 +245,7 @@ TEST_F(Preferences, AFileThatCouldNotBeReadIsLeftWhenTheFaultHasPassed)
 
         EXPECT_EQ(folder.read(OWN_FILE), users) << c.reason;
         const std::string problem = file + ": " + c.reason;
-        EXPECT_EQ(capture.getLines(), (ConsoleCapture::Lines{problem, problem + " -- settings not saved"}));
+        EXPECT_EQ(capture.getLines(), (ConsoleCapture::Lines{problem, problem + NOT_SAVED_SINCE_THE_LOAD}));
         EXPECT_TRUE(hasFailedToSavePreferences()) << c.reason;
 
         // Once a load has read it, the saves take it up again.
@@ -234,32 +260,140 @@ TEST_F(Preferences, AFileThatCouldNotBeReadIsLeftWhenTheFaultHasPassed)
 
 TEST_F(Preferences, AFileThatTheUserMayNotReadAtFirstIsLeftWhenItMayBeRead)
 {
-    namespace fs = std::filesystem;
     const std::string file = folder.hostName(OWN_FILE);
     const std::string users = "VCR.Speed = 5\nSim.DefaultMode = Vusk\n";
     folder.write(OWN_FILE, users);
     // The user owns the file and its folder, so that a save could replace it; only the mode keeps it from being read.
-    fs::permissions(fs::path(folder.hostName()).parent_path(),
-                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    const std::optional<unsigned> user = getRestrictedUser();
-    if (user) {
-        ASSERT_EQ(chown(folder.hostName("home/settings/Orvex2").c_str(), *user, *user), 0);
-        ASSERT_EQ(chown(file.c_str(), *user, *user), 0);
-    }
     ASSERT_EQ(chmod(file.c_str(), 0), 0);
 
-    const std::optional<std::string> seen = outputOfChild(
-        [&] {
-            load();
-            const std::string made_readable = chmod(file.c_str(), 0644) == 0 ? "" : "still unreadable\n";
-            save();
-            return capture.getText() + made_readable + (hasFailedToSavePreferences() ? "failed\n" : "saved\n");
-        },
-        user);
-    ASSERT_TRUE(seen);
+    const std::string seen = outputWherePermissionsCount([&] {
+        load();
+        const std::string made_readable = chmod(file.c_str(), 0644) == 0 ? "" : "still unreadable\n";
+        save();
+        return capture.getText() + made_readable + (hasFailedToSavePreferences() ? "failed\n" : "saved\n");
+    });
     const std::string problem = file + ": Permission denied";
-    EXPECT_EQ(*seen, problem + "\n" + problem + " -- settings not saved\nfailed\n");
+    EXPECT_EQ(seen, problem + "\n" + problem + NOT_SAVED_SINCE_THE_LOAD + "\nfailed\n");
     EXPECT_EQ(folder.read(OWN_FILE), users);
+}
+
+TEST_F(Preferences, TheSecondPlaceIsReadAndSavedWhenTheFirstHoldsAFileThatCannotBeRead)
+{
+    namespace fs = std::filesystem;
+    const std::string file = folder.hostName(OWN_FILE);
+    const std::string first = "VCR.Speed = 3\n";
+    const struct {
+        std::function<void()> spoil;
+        const char* reason;
+        std::function<bool()> is_left;
+    } cases[] = {
+        {[&] { folder.makeFolder(OWN_FILE); }, "Not a regular file",
+         [&] { return fs::is_directory(file) && fs::is_empty(file); }},
+        // The settings on a disk that is not mounted now.
+        {[&] { fs::create_symlink("/unmounted/orvex2.ini", file); }, "No such file or directory",
+         [&] { return fs::read_symlink(file) == "/unmounted/orvex2.ini"; }},
+        {[&] {
+             folder.write(OWN_FILE, first);
+             fs::permissions(file, fs::perms::none);
+         },
+         "Permission denied",
+         [&] {
+             const bool is_unreadable = fs::status(file).permissions() == fs::perms::none;
+             fs::permissions(file, fs::perms::owner_read);
+             return is_unreadable && folder.read(OWN_FILE) == first;
+         }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder.hostName("home/settings"));
+        folder.makeFolder("home/settings/Orvex2");
+        folder.write(LOOSE_FILE, "# loose\nVCR.Speed = 7\n");
+        c.spoil();
+        capture.clear();
+
+        const std::string seen = outputWherePermissionsCount([&] {
+            load();
+            const int speed = preferences.vcr_speed();
+            preferences.sim_default_mode.setValue(2);
+            save();
+            return capture.getText() + "speed " + std::to_string(speed) + "\n"
+                   + (hasFailedToSavePreferences() ? "failed\n" : "saved\n");
+        });
+
+        EXPECT_EQ(seen, file + ": " + c.reason + "\nspeed 7\nsaved\n");
+        const std::string text = folder.read(LOOSE_FILE);
+        EXPECT_TRUE(text.starts_with("# loose\r\nVCR.Speed = 7\r\n")) << c.reason << ": " << text;
+        EXPECT_NE(text.find("\nSim.DefaultMode = Dravn3\r\n"), std::string::npos) << c.reason << ": " << text;
+        EXPECT_TRUE(c.is_left()) << c.reason;
+        EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"}) << c.reason;
+    }
+}
+
+TEST_F(Preferences, OnlyAFileThatTheLastLoadReadIsReplaced)
+{
+    // A share mounted late, a file put back from a backup, another session that saved meanwhile: a file that the last
+    // load did not read holds the user's values, and this session's would go over them. One that the load read is
+    // this session's to update, whoever wrote it since.
+    namespace fs = std::filesystem;
+    const std::string file = folder.hostName(OWN_FILE);
+    const std::string users = "# mine\nVCR.Speed = 5\nSim.DefaultMode = Vusk\n";
+    const std::string problem = file + ": Input/output error";
+    const std::string appeared = file + " appeared while the program ran -- settings not saved";
+    const std::function<void()> nothing = [] {};
+    const std::function<void()> unreadable = [&] { fs::create_symlink("/proc/self/mem", file); };
+    const std::function<void()> gone = [&] { fs::remove(file); };
+    const std::function<void()> users_file = [&] {
+        fs::remove(file);
+        folder.write(OWN_FILE, users);
+    };
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> before_loads; ///< One load after each.
+        std::function<void()> before_save;
+        ConsoleCapture::Lines errors;
+        const char* start; ///< Of the file after the save; none where it is the user's as it was.
+    } cases[] = {
+        {"none at the load", {nothing}, users_file, {appeared}, nullptr},
+        {"unreadable, then none at the next load", {unreadable, gone}, users_file, {problem, appeared}, nullptr},
+        {"unreadable at the load and none at the end", {unreadable}, gone, {problem}, "Messages.CollapseOld = No\r\n"},
+        {"none at the load or at the end", {nothing}, nothing, {}, "Messages.CollapseOld = No\r\n"},
+        {"read, then saved by another",
+         {[&] { folder.write(OWN_FILE, "VCR.Speed = 9\n"); }},
+         users_file,
+         {},
+         "# mine\r\nVCR.Speed = 9\r\nSim.DefaultMode = Host\r\n"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder.hostName("home/settings"));
+        folder.makeFolder("home/settings/Orvex2");
+        preferences.setDefaults();
+        capture.clear();
+        for (const auto& before_load : c.before_loads) {
+            before_load();
+            load();
+        }
+        c.before_save();
+        save();
+
+        EXPECT_EQ(capture.getLines(lvl_Error), c.errors) << c.name;
+        EXPECT_EQ(hasFailedToSavePreferences(), c.start == nullptr) << c.name;
+        const std::string text = folder.read(OWN_FILE);
+        if (c.start == nullptr) {
+            EXPECT_EQ(text, users) << c.name;
+        } else {
+            EXPECT_TRUE(text.starts_with(c.start)) << c.name << ": " << text;
+        }
+    }
+}
+
+TEST_F(Preferences, APhaseThatResetsAndSavesReadsAFileThatAppearedBeforeItWrites)
+{
+    load();
+    folder.write(OWN_FILE, "# mine\nVCR.Speed = 5\n");
+    callHookTable(hook_Reset | hook_SaveUserConfig, preferences_hooks);
+
+    EXPECT_FALSE(hasFailedToSavePreferences()) << capture.getText();
+    const std::string text = folder.read(OWN_FILE);
+    EXPECT_TRUE(text.starts_with("# mine\r\nVCR.Speed = 5\r\nMessages.CollapseOld = No\r\n")) << text;
 }
 
 TEST_F(Preferences, AWriteThatFailsAtAnyOffsetIsReportedAndKeepsTheOldFile)
