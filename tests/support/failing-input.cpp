@@ -4,9 +4,9 @@
 // The text is placed at the end of a mapping whose next page is unmapped, and the command reads this process's memory
 // there through /proc/self/mem: the kernel gives the bytes up to the gap, and the read after them fails.
 
-#include <cerrno>
+#include "child-command.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <iterator>
@@ -14,23 +14,9 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr int STATUS_NOT_STARTED = 127;
-constexpr int STATUS_SIGNAL_BASE = 128;
-
-/// A child of this process leaves with _exit, so that nothing of this process's is done twice.
-[[noreturn]] void fail(const char* what, bool in_child = false)
-{
-    std::fprintf(stderr, "failing-input: %s: %s\n", what, std::strerror(errno));
-    if (in_child) {
-        _exit(STATUS_NOT_STARTED);
-    }
-    std::exit(STATUS_NOT_STARTED);
-}
 
 /// Where the text ends, the mapping ends too; the mapping stays for the life of this process.
 char* placeBeforeGap(const std::string& text)
@@ -74,23 +60,5 @@ int main(int argc, char** argv)
     const int input = openMemoryAt(placeBeforeGap(text));
 
     // The command reads the memory of this process, which therefore waits for it.
-    const pid_t child = fork();
-    if (child < 0) {
-        fail("fork");
-    }
-    if (child == 0) {
-        if (dup2(input, STDIN_FILENO) < 0) {
-            fail("dup2", true);
-        }
-        close(input);
-        execvp(argv[1], argv + 1);
-        fail(argv[1], true);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) {
-            fail("waitpid");
-        }
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : STATUS_SIGNAL_BASE + WTERMSIG(status);
+    return waitForCommand(startCommand(argv + 1, input));
 }

@@ -12,9 +12,11 @@
 #include "util/translate.h"
 #include "vusk/program-hooks.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -46,6 +48,21 @@ simple_string findOutputProblem()
     return std::ferror(stdout) ? describeOutputProblem(translate("Write error")) : simple_string();
 }
 
+const char* const STANDARD_INPUT = "standard input";
+
+[[noreturn]] void throwInputError()
+{
+    throw FileIOException(STANDARD_INPUT, getSystemErrorMessage());
+}
+
+std::int64_t requireInputAnswer(std::optional<std::int64_t> answer)
+{
+    if (!answer) {
+        throwInputError();
+    }
+    return *answer;
+}
+
 } // namespace
 
 void loadReportGame(const char* folder)
@@ -56,11 +73,17 @@ void loadReportGame(const char* folder)
 
 bool readInputLine(std::string& line)
 {
+    // A file redirected into the input must be read to the size that it had when the reading began, as any file must;
+    // a pipe or a terminal has no size and ends where it ends. One that grows is read to its end.
+    static const std::int64_t size_at_start = requireInputAnswer(getStandardInputSize());
     const bool got_line = static_cast<bool>(std::getline(std::cin, line));
-    // std::cin reads through stdin, whose error flag tells a failed read from the end. Bytes that a failed read cut
-    // off are no line, even when getline hands them over as the last one.
+    // std::cin reads through stdin, whose flags tell a failed read and the end apart. Bytes that a failed read or an
+    // early end cut off are no line, even when getline hands them over as the last one.
     if (std::ferror(stdin)) {
-        throw FileIOException("standard input", getSystemErrorMessage());
+        throwInputError();
+    }
+    if (std::feof(stdin) && size_at_start >= 0 && requireInputAnswer(getStandardInputPos()) < size_at_start) {
+        throw FileTooShortException(STANDARD_INPUT);
     }
     return got_line;
 }

@@ -107,6 +107,11 @@ void hostWriteToStandardError(const std::string& text)
     hostWrite(STDERR_FILENO, text.data(), text.size());
 }
 
+int hostGetStandardInput()
+{
+    return STDIN_FILENO;
+}
+
 void hostFillClosedStandardStreams()
 {
     const struct {

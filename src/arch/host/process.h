@@ -29,6 +29,9 @@ bool hostIsStartedFromDesktop();
 
 void hostWriteToStandardError(const std::string& text);
 
+/// The handle of standard input, for the calls of files.h on it.
+int hostGetStandardInput();
+
 /// Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed, so that no file or connection opened later
 /// takes its number and with it the text meant for the stream. Each is opened the other way round (standard input for
 /// writing, the outputs for reading), so that using it still fails as a closed one does, with EBADF.

@@ -1,5 +1,6 @@
 #include "arch/win32/environment.h"
 
+#include "arch/host/files.h"
 #include "arch/host/process.h"
 #include "arch/win32/host-call.h"
 #include "io/path-name.h"
@@ -70,6 +71,21 @@ simple_string getSystemErrorMessage()
 void reserveStandardStreams()
 {
     hostFillClosedStandardStreams();
+}
+
+std::optional<std::int64_t> getStandardInputSize()
+{
+    const std::optional<HostFileInfo> info = hostGetFileInfo(hostGetStandardInput());
+    if (!info) {
+        return std::nullopt;
+    }
+    return info->is_regular ? info->size : -1;
+}
+
+std::optional<std::int64_t> getStandardInputPos()
+{
+    const std::int64_t position = hostGetPos(hostGetStandardInput());
+    return position >= 0 ? std::optional(position) : std::nullopt;
 }
 
 void restoreTerminationSignals()

@@ -2,7 +2,9 @@
 
 #include "tolvek/string.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 // What the process knows of its surroundings. All folder names are internal ones (io/host-name.h).
 
@@ -41,6 +43,13 @@ simple_string getSystemErrorMessage();
 /// The first call of a program, before anything opens a file: a standard stream that is closed gets a stand-in that
 /// fails as a closed one does, so that no file or connection opened later takes its place and the text meant for it.
 void reserveStandardStreams();
+
+/// The size of standard input if it is a regular file, else -1: a pipe or a terminal has none. Nothing if it cannot be
+/// told, and getSystemErrorMessage says why.
+std::optional<std::int64_t> getStandardInputSize();
+
+/// How far a standard input that is a regular file has been read. Nothing if it cannot be told, as above.
+std::optional<std::int64_t> getStandardInputPos();
 
 /// Makes SIGINT and SIGTERM end the process again, after a library has caught them.
 void restoreTerminationSignals();
