@@ -47,8 +47,9 @@ public:
     Ptr<Stream> tryOpenFile(const simple_string& name, int mode);
 
     /// Opens a file for reading that need not be there, and gives null if it is not. A file that is there but cannot
-    /// be opened, such as a folder of that name or a link that leads nowhere, throws FileProblemException.
-    Ptr<Stream> openFileIfPresent(const simple_string& name);
+    /// be opened, such as a folder of that name or a link that leads nowhere, throws FileProblemException. The answer
+    /// and its reason come from one look at the name: by default the look that finds its entry's type.
+    virtual Ptr<Stream> openFileIfPresent(const simple_string& name);
 
     /// Like openFileIfPresent, but a file that cannot be opened gives null too, and a console warning with its name
     /// and the reason: it is there, and the user would not learn otherwise why it does not count. Once it is open, a
@@ -80,6 +81,8 @@ public:
 
     /// Does not check that there is such a directory.
     virtual Ptr<Directory> openDirectory() = 0;
+
+    /// Once the entry knows what it is, the file opens as that look found it, or fails with its reason.
     virtual Ptr<Stream> openFile(int mode) = 0;
 
     /// Creates or replaces the file. By default it is opened only once its content is complete.
@@ -115,6 +118,8 @@ protected:
 
     /// Makes the next query call updateInfo again.
     void clearInfo();
+
+    bool isInfoLoaded() const { return info_valid; }
 
 private:
     bool loadInfo();

@@ -62,6 +62,16 @@ Ptr<DirectoryEntry> MultiDirectory::getDirectoryEntryByName(const simple_string&
     return new DummyDirectoryEntry(name, this);
 }
 
+Ptr<Stream> MultiDirectory::openFileIfPresent(const simple_string& name)
+{
+    for (const Ptr<Directory>& directory : directories) {
+        if (const Ptr<Stream> file = directory->openFileIfPresent(name)) {
+            return file;
+        }
+    }
+    return {};
+}
+
 Ptr<Enumeration<Ptr<DirectoryEntry>>> MultiDirectory::getDirectoryEntries()
 {
     return new Enum(this);

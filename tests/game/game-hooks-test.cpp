@@ -10,10 +10,12 @@
 #include "io/exceptions.h"
 #include "support/base/child-process.h"
 #include "support/base/console-capture.h"
+#include "support/base/failing-files.h"
 #include "support/base/file-problem.h"
 #include "support/base/paths.h"
 #include "support/base/temp-dir.h"
 #include "support/game/scoped-game.h"
+#include "support/host-faults.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,36 @@ TEST(GameHooks, AFileThatTheFolderHoldsButCannotLookUpIsNoMissingFile)
     EXPECT_EQ(friendly_codes.size(), 1U);
     EXPECT_EQ(console.getLines(lvl_Warning),
               std::vector<std::string>{"No host configuration file found -- using defaults"});
+}
+
+TEST(GameHooks, AGameFolderWhoseListingFailsOnceLoadsAsItIsOrNamesTheReason)
+{
+    // As in the shipped demo, the game's own configuration, here with race names in the letter case of another system,
+    // and the ship list and friendly codes from the specification folder.
+    const auto load = [] {
+        const ScopedGame game;
+        game.folder.write("DCONFIG.SRC", "NumExperienceLevels = 3\n");
+        game.folder.write("Race.nm", std::string(682, 'x'));
+        game.specs.write("fcodes.usr", "abc,S,Mine\n");
+        const ConsoleCapture console;
+        const std::string problem = fileProblemOf([&] { game.load(); });
+        return problem + ": " + race_names.getAdjectiveName(1).c_str() + ", "
+               + std::to_string(config.NumExperienceLevels()) + " levels, " + std::to_string(getNumHulls()) + " hulls, "
+               + std::to_string(friendly_codes.size()) + " codes\n" + console.getText();
+    };
+    const std::vector<std::string> answers = answerWhileEachListingFails(load, 24);
+    const std::string reason = getReadErrorMessage().c_str();
+    int named = 0;
+    for (std::size_t listing = 1; listing < answers.size(); ++listing) {
+        const std::string& answer = answers[listing];
+        named += answer.find(reason) != std::string::npos;
+        EXPECT_TRUE(answer == answers[0] || answer.find(reason) != std::string::npos)
+            << "listing " << listing << " failing:\n"
+            << answer;
+        EXPECT_EQ(answer.find("No such file or directory"), std::string::npos) << "listing " << listing << " failing:\n"
+                                                                               << answer;
+    }
+    EXPECT_GT(named, 0) << answers[0];
 }
 
 TEST(GameHooks, OnlyAGameFolderThatIsNotThereIsTakenAsEmpty)

@@ -9,6 +9,7 @@
 #include "support/base/scoped-environment.h"
 #include "support/base/stream-text.h"
 #include "support/base/temp-dir.h"
+#include "support/host-faults.h"
 
 #include <gtest/gtest.h>
 
@@ -194,19 +195,30 @@ TEST_F(DirectoryTest, CreatesAndErases)
 
 TEST_F(DirectoryTest, RenamesWithoutOverwriting)
 {
-    dir.write("A", "a");
-    dir.write("B", "b");
-    const Ptr<DirectoryEntry> file = entry("a");
-    EXPECT_EQ(file->getFileType(), ft_File);
-    EXPECT_EQ(fileProblemOf<FileIOException>([&] { file->renameTo("b"); }), dir.hostName("a") + ": File exists");
+    // Some file systems, NFS among them, cannot check and rename in one go, and refuse to be asked.
+    for (const bool checks_in_one_go : {true, false}) {
+        const std::string folder = checks_in_one_go ? "local" : "share";
+        dir.write(folder + "/A", "a");
+        dir.write(folder + "/B", "b");
+        const Ptr<Directory> parent = dir.directory(folder);
+        HostFaults faults;
+        if (!checks_in_one_go) {
+            faults.refuseRenamesWithoutReplacing();
+        }
+        const Ptr<DirectoryEntry> file = parent->getDirectoryEntryByName("a");
+        EXPECT_EQ(file->getFileType(), ft_File);
+        EXPECT_EQ(fileProblemOf<FileIOException>([&] { file->renameTo("b"); }),
+                  dir.hostName(folder + "/a") + ": File exists");
 
-    file->renameTo("c");
-    entry("B")->renameTo("b");
-    entry("b")->renameTo("b");
+        file->renameTo("c");
+        parent->getDirectoryEntryByName("B")->renameTo("b");
+        parent->getDirectoryEntryByName("b")->renameTo("b");
 
-    EXPECT_EQ(describeEntries(*directory), (Names{"b=b", "c=a"}));
-    EXPECT_EQ(file->getFileType(), ft_Unknown);
-    EXPECT_THROW(file->renameTo("a"), FileIOException);
+        EXPECT_EQ(describeEntries(*parent), (Names{"b=b", "c=a"})) << folder;
+        EXPECT_EQ(file->getFileType(), ft_Unknown);
+        EXPECT_THROW(file->renameTo("a"), FileIOException);
+        EXPECT_EQ(faults.getRefusedRenameCount(), checks_in_one_go ? 0 : 3);
+    }
 }
 
 TEST_F(DirectoryTest, ASearchListPrefersEarlierDirectories)
@@ -449,6 +461,65 @@ TEST_F(DirectoryTest, AnOptionalFileThatFailsWhileReadIsTheReadersUnlessOnlyItsS
                                                      + ": Not a regular file -- file has "
                                                        "been ignored",
                                              }));
+}
+
+TEST_F(DirectoryTest, EveryOpenerAnswersFromTheLookThatDecides)
+{
+    // A listing that fails for a moment leaves one look unable to tell whether the game folder holds a name. The
+    // answer is then that look's reason, or, where another look decides, the plain one; never "not there" for a name
+    // that the look could not rule out, nor for a file that specs/ would give.
+    dir.write("game/RACE.NM", "game names");
+    dir.write("specs/race.nm", "specs names");
+    dir.write("specs/torpspec.dat", "specs torpedoes");
+    const Ptr<MultiDirectory> list = searchList({"game", "specs"});
+    const auto textOrNull = [](const Ptr<Stream>& file) { return file ? readText(*file) : std::string("null"); };
+    const struct {
+        const char* opener;
+        std::function<std::string(const char*)> open;
+        bool is_silent = false; ///< It gives null for whatever goes wrong.
+    } openers[] = {
+        {"openFile", [&](const char* name) { return readText(*list->openFile(name, om_Read)); }},
+        {"tryOpenFile", [&](const char* name) { return textOrNull(list->tryOpenFile(name, om_Read)); }, true},
+        {"openFileIfPresent", [&](const char* name) { return textOrNull(list->openFileIfPresent(name)); }},
+        {"openOptionalFile", [&](const char* name) { return textOrNull(list->openOptionalFile(name)); }},
+        {"tryReadFileStart",
+         [&](const char* name) {
+             std::string text = "false";
+             list->tryReadFileStart(name, [&](Stream& file) { return !(text = readText(file)).empty(); });
+             return text;
+         }},
+        {"the entry's type, then its open",
+         [&](const char* name) {
+             const Ptr<DirectoryEntry> found = list->getDirectoryEntryByName(name);
+             return found->getFileType() + std::string(" ") + readText(*found->openFile(om_Read));
+         }},
+    };
+    const std::string reason = getReadErrorMessage().c_str();
+    for (const auto& o : openers) {
+        int failures = 0;
+        for (const char* name : {"race.nm", "torpspec.dat", "fcodes.usr"}) {
+            const std::vector<std::string> answers = answerWhileEachListingFails([&] {
+                const ConsoleCapture console;
+                std::string text;
+                std::string answer = fileProblemOf([&] { text = o.open(name); });
+                answer = answer == "nothing thrown" ? text : answer;
+                for (const std::string& line : console.getLines()) {
+                    answer += " | " + line;
+                }
+                return answer;
+            });
+            for (std::size_t listing = 1; listing < answers.size(); ++listing) {
+                const std::string& answer = answers[listing];
+                const bool names_reason = answer.find(reason) != std::string::npos;
+                failures += names_reason;
+                EXPECT_TRUE(answer == answers[0] || names_reason || (o.is_silent && answer == "null"))
+                    << o.opener << " " << name << ", listing " << listing << " failing: " << answer;
+                EXPECT_EQ(answer.find("No such file or directory"), std::string::npos)
+                    << o.opener << " " << name << ", listing " << listing << " failing: " << answer;
+            }
+        }
+        EXPECT_EQ(failures > 0, !o.is_silent) << o.opener;
+    }
 }
 
 TEST_F(DirectoryTest, ASearchListCannotUseOrMakeAMissingName)

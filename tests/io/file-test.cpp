@@ -8,6 +8,7 @@
 #include "support/base/open-files.h"
 #include "support/base/stream-text.h"
 #include "support/base/temp-dir.h"
+#include "support/host-faults.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,20 @@ TEST_F(FileTest, AWriterThatThrowsChangesNothing)
     EXPECT_THROW(saveFile(dir.internalName("fresh"), writer), UserException);
     EXPECT_EQ(dir.list(), Names{"f"});
     EXPECT_EQ(dir.read("f"), "old");
+}
+
+TEST_F(FileTest, AFlushThatFailsChangesNothing)
+{
+    // A file renamed over the old one before its content is on the disk would be empty after a power cut.
+    dir.write("f", "the old content");
+    for (const char* name : {"f", "fresh"}) {
+        HostFaults faults;
+        faults.failNextFlush();
+        EXPECT_EQ(fileProblemOf<FileIOException>([&] { save(name, "new"); }),
+                  dir.hostName(name) + ": " + getReadErrorMessage().c_str());
+    }
+    EXPECT_EQ(dir.list(), Names{"f"});
+    EXPECT_EQ(dir.read("f"), "the old content");
 }
 
 TEST_F(FileTest, AWriteThatHitsTheSizeLimitChangesNothing)

@@ -6,6 +6,7 @@
 #include "resmgr/resource-files.h"
 #include "resmgr/resource-spec.h"
 #include "support/base/console-capture.h"
+#include "support/base/failing-files.h"
 #include "support/base/file-problem.h"
 #include "support/base/scoped-environment.h"
 #include "support/base/stream-text.h"
@@ -13,6 +14,7 @@
 #include "support/gfx/canvases.h"
 #include "support/gfx/fonts.h"
 #include "support/gfx/picture-files.h"
+#include "support/host-faults.h"
 #include "support/media/resources.h"
 #include "support/media/waves.h"
 
@@ -250,6 +252,52 @@ TEST_F(Resources, AFolderServesEveryKindByName)
     EXPECT_FALSE(provider.getPixmap(lost) || provider.getSound(lost) || provider.openStream(lost));
     EXPECT_EQ(fileProblemOf([&] { provider.getFont(lost); }),
               folder.hostName("lost.fnt") + ": No such file or directory");
+}
+
+TEST_F(Resources, AFolderWhoseListingFailsOnceAnswersFromTheLookThatDecides)
+{
+    // Each name is found whatever its letter case, so each look at one that the folder does not hold exactly lists
+    // it. Where that fails, a font names the reason, and the rest are passed over in silence.
+    folder.write("VCR/SHIP3.PNG", makeDotPicture(1));
+    folder.write("VCR/BANG.WAV", makeWave({1, 2, 3}));
+    folder.write("FONT3.FNT", std::string(makeFontFile({{1, 2, {{'a', 5, {0, 0}}}}}).view()));
+    folder.write("HELP/GAME.DAT", "text");
+    ResDirectory provider(folder.directory());
+    const struct {
+        const char* kind;
+        std::function<std::string()> find;
+        const char* passed_over; ///< What it gives where it passes the name over; none where it names the reason.
+    } cases[] = {
+        {"font", [&] { return std::to_string(provider.getFont(ResId("font", 3))->getTextWidth("aa")); }, nullptr},
+        {"missing font", [&] { return std::to_string(!provider.getFont(ResId("font", 4))); }, nullptr},
+        {"picture", [&] { return std::to_string(dotOf(provider.getPixmap(ResId("vcr.ship", 3)))); }, "-1"},
+        {"sound",
+         [&] {
+             const auto sound = provider.getSound(ResId("vcr.bang"));
+             return std::to_string(sound ? sound->getLength() : NONE);
+         },
+         "-1"},
+        {"stream", [&] { return textOf(provider.openStream(ResId("help.game"))); }, "no stream"},
+    };
+    const std::string reason = getReadErrorMessage().c_str();
+    for (const auto& c : cases) {
+        const std::vector<std::string> answers = answerWhileEachListingFails([&] {
+            const ConsoleCapture console;
+            std::string found;
+            const std::string problem = fileProblemOf([&] { found = c.find(); });
+            return (problem == "nothing thrown" ? found : problem) + "\n" + console.getText();
+        });
+        int differing = 0;
+        for (std::size_t listing = 1; listing < answers.size(); ++listing) {
+            const std::string& answer = answers[listing];
+            differing += answer != answers[0];
+            const bool is_passed_over = c.passed_over && answer == c.passed_over + std::string("\n");
+            const bool names_reason = !c.passed_over && answer.ends_with(": " + reason + "\n");
+            EXPECT_TRUE(answer == answers[0] || is_passed_over || names_reason)
+                << c.kind << ", listing " << listing << " failing: " << answer;
+        }
+        EXPECT_GT(differing, 0) << c.kind;
+    }
 }
 
 TEST_F(Resources, TheIndexNamesOtherFiles)

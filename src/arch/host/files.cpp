@@ -82,18 +82,13 @@ std::optional<std::vector<std::string>> listExactly(const std::string& name)
     return error == 0 ? std::optional(std::move(names)) : std::nullopt;
 }
 
-/// Whether a listing failed because the folder itself is not there. Some failures (EMFILE) come before the host looks
-/// at the name at all, so then the folder is asked once more.
-bool isMissingFolder(const std::string& folder)
+/// Whether a listing failed for `error` because the folder itself is not there. Some failures (EMFILE) come before the
+/// host looks at the name at all, so then the folder is asked once more.
+bool isMissingFolder(const std::string& folder, int error)
 {
-    const int error = errno;
     struct stat status;
-    if (error == ENOENT || error == ENOTDIR
-        || (stat(folder.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR))) {
-        return true;
-    }
-    errno = error;
-    return false;
+    return error == ENOENT || error == ENOTDIR
+           || (stat(folder.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR));
 }
 
 /// Up to and including the last slash.
@@ -114,56 +109,81 @@ std::string withoutTrailingDots(const std::string& component)
     return last == std::string::npos ? component : component.substr(0, last + 1);
 }
 
-/// The component as the folder spells it. Nothing, with the listing's reason in errno, where the folder is there but
-/// cannot be listed and the exact spelling is not there: a match can then be neither found nor ruled out.
-std::optional<std::string> matchComponent(const std::string& prefix, const std::string& component)
+/// A name as the host spells it, or why it cannot be looked up.
+struct Spelling {
+    std::string name;
+    int error = 0; ///< Not 0 where a folder on the way is there but cannot be listed.
+};
+
+/// The component as the folder spells it. Where the folder is there but cannot be listed and the exact spelling is not
+/// there, a match can be neither found nor ruled out, and the listing's reason is the answer.
+Spelling matchComponent(const std::string& prefix, const std::string& component)
 {
     if (component.empty() || existsExactly(prefix + component)) {
-        return component;
+        return {component};
     }
     std::string plain = withoutTrailingDots(component);
     if (existsExactly(prefix + plain)) {
-        return plain;
+        return {plain};
     }
     // Not "prefix/.": that would need the right to search a folder that may only be read.
     const std::string folder = prefix.empty() ? "." : prefix;
     std::optional<std::vector<std::string>> names = listExactly(folder);
     if (!names) {
         // In a folder that is not there, every name is missing.
-        return isMissingFolder(folder) ? std::optional(plain) : std::nullopt;
+        const int error = errno;
+        return isMissingFolder(folder, error) ? Spelling{plain} : Spelling{"", error};
     }
     std::erase_if(*names, [&](const std::string& name) { return strcasecmp(name.c_str(), plain.c_str()) != 0; });
 
     // The smallest, so that the choice among several does not depend on the order of the listing.
-    return names->empty() ? plain : *std::min_element(names->begin(), names->end());
+    return {names->empty() ? plain : *std::min_element(names->begin(), names->end())};
 }
 
-/// The name as the host spells it, as far as it exists. Nothing, with the reason in errno, for a name that cannot be
-/// looked up: a folder on its way cannot be listed, so whatever is done with the name as it stands could miss or
-/// duplicate the file that is meant.
-std::optional<std::string> resolve(const std::string& name)
+/// The name as the host spells it, as far as it exists. A name that cannot be looked up, for a folder on its way that
+/// cannot be listed, has no spelling: whatever is done with the name as it stands could miss or duplicate the file that
+/// is meant.
+Spelling resolve(const std::string& name)
 {
     // The host would stop at a 0 byte and take another file. No file has the empty name.
     if (name.find('\0') != std::string::npos) {
-        return "";
+        return {""};
     }
     if (name.size() >= PATH_MAX || existsExactly(name)) {
-        return name;
+        return {name};
     }
-    std::string result;
+    Spelling result;
     std::size_t start = 0;
     for (std::size_t slash;; start = slash + 1) {
         slash = name.find('/', start);
-        const std::optional<std::string> component = matchComponent(result, name.substr(start, slash - start));
-        if (!component) {
-            return std::nullopt;
+        const Spelling component = matchComponent(result.name, name.substr(start, slash - start));
+        if (component.error != 0) {
+            return component;
         }
-        result += *component;
+        result.name += component.name;
         if (slash == std::string::npos) {
             return result;
         }
-        result += '/';
+        result.name += '/';
     }
+}
+
+/// For the calls that leave the reason in errno.
+std::optional<std::string> resolveOrFail(const std::string& name)
+{
+    Spelling spelling = resolve(name);
+    if (spelling.error != 0) {
+        errno = spelling.error;
+        return std::nullopt;
+    }
+    return std::move(spelling.name);
+}
+
+/// What a call with the name that the host spells so found, where it failed for `error`.
+HostLookUp describeFailure(const std::string& name, int error)
+{
+    const bool is_missing = (error == ENOENT || error == ENOTDIR) && !existsExactly(name);
+    return {is_missing ? hp_Missing : hp_Broken, name, {}, error};
 }
 
 /// What the name leads to, also where the last link leads to nothing yet. A circle of links stays as it is, and a look
@@ -208,11 +228,31 @@ void copyPermissions(const struct stat& from, int handle)
 
 } // namespace
 
-int hostOpen(const std::string& name, HostAccess access)
+HostLookUp hostLookUp(const std::string& name)
 {
+    // A name that cannot be seen is no missing one: whoever asks would take another file in its place without a word.
+    const Spelling spelling = resolve(name);
+    if (spelling.error != 0) {
+        return {hp_Broken, "", {}, spelling.error};
+    }
+    struct stat status;
+    if (stat(spelling.name.c_str(), &status) == 0) {
+        return {hp_Present, spelling.name, describe(status)};
+    }
+    return describeFailure(spelling.name, errno);
+}
+
+int hostOpen(HostLookUp& look, HostAccess access)
+{
+    if (look.presence == hp_Broken || (look.presence == hp_Missing && access != ha_Create)) {
+        return -1;
+    }
     const int flags = access == ha_Read ? O_RDONLY : access == ha_ReadWrite ? O_RDWR : O_RDWR | O_CREAT | O_TRUNC;
-    const std::optional<std::string> host_name = resolve(name);
-    return host_name ? openExactly(*host_name, flags) : -1;
+    const int handle = openExactly(look.name, flags);
+    if (handle < 0) {
+        look = describeFailure(look.name, errno);
+    }
+    return handle;
 }
 
 void hostClose(int handle)
@@ -254,31 +294,9 @@ std::optional<HostFileInfo> hostGetFileInfo(int handle)
     return fstat(handle, &status) == 0 ? std::optional(describe(status)) : std::nullopt;
 }
 
-std::optional<HostFileInfo> hostGetFileInfo(const std::string& name)
-{
-    // A name that cannot be seen is no missing one: whoever asks would take another file in its place without a word.
-    HostFileInfo broken;
-    broken.is_broken = true;
-    const std::optional<std::string> host_name = resolve(name);
-    if (!host_name) {
-        return broken;
-    }
-    struct stat status;
-    if (stat(host_name->c_str(), &status) == 0) {
-        return describe(status);
-    }
-    const int error = errno;
-    const bool is_missing = (error == ENOENT || error == ENOTDIR) && !existsExactly(*host_name);
-    errno = error;
-    if (is_missing) {
-        return std::nullopt;
-    }
-    return broken;
-}
-
 std::optional<HostReplacement> hostCreateReplacement(const std::string& name)
 {
-    const std::optional<std::string> host_name = resolve(name);
+    const std::optional<std::string> host_name = resolveOrFail(name);
     if (!host_name) {
         return std::nullopt;
     }
@@ -312,13 +330,13 @@ bool hostCommitReplacement(const HostReplacement& replacement)
 
 std::optional<std::vector<std::string>> hostListDirectory(const std::string& name)
 {
-    const std::optional<std::string> host_name = resolve(name);
+    const std::optional<std::string> host_name = resolveOrFail(name);
     return host_name ? listExactly(*host_name) : std::nullopt;
 }
 
 bool hostCanListDirectory(const std::string& name)
 {
-    const std::optional<std::string> host_name = resolve(name);
+    const std::optional<std::string> host_name = resolveOrFail(name);
     if (!host_name) {
         return false;
     }
@@ -332,7 +350,7 @@ bool hostCanListDirectory(const std::string& name)
 
 bool hostCreateDirectory(const std::string& name)
 {
-    const std::optional<std::string> host_name = resolve(name);
+    const std::optional<std::string> host_name = resolveOrFail(name);
     if (!host_name) {
         return false;
     }
@@ -353,14 +371,14 @@ bool hostCreateDirectory(const std::string& name)
 
 bool hostErase(const std::string& name)
 {
-    const std::optional<std::string> host_name = resolve(name);
+    const std::optional<std::string> host_name = resolveOrFail(name);
     return host_name && std::remove(host_name->c_str()) == 0;
 }
 
 bool hostRename(const std::string& old_name, const std::string& new_name)
 {
-    const std::optional<std::string> resolved_source = resolve(old_name);
-    const std::optional<std::string> resolved_target = resolved_source ? resolve(new_name) : std::nullopt;
+    const std::optional<std::string> resolved_source = resolveOrFail(old_name);
+    const std::optional<std::string> resolved_target = resolved_source ? resolveOrFail(new_name) : std::nullopt;
     if (!resolved_target) {
         return false;
     }

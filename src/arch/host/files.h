@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// The host's files, by the host's names. A call that fails gives false, -1 or nothing, and leaves the reason in errno.
+// The host's files, by the host's names. A call that fails gives false, -1 or nothing, and leaves the reason in errno;
+// a look at a name gives its answer and reason as a value.
 //
 // Game folders come from systems that ignore letter case. So each component of a name is tried exactly, then without
 // its trailing dots, then without regard to ASCII case; creating a file reuses such a match. That last try lists the
@@ -17,16 +18,31 @@ struct HostFileInfo {
     bool is_regular = false;
     bool is_directory = false;
     std::int64_t size = 0;
-    /// For a name that is there but cannot be described: a link that leads nowhere or round in a circle, a file whose
-    /// file system fails to say what it is, or a name that cannot be looked up. Then it is neither regular nor a
-    /// directory, and has no size.
-    bool is_broken = false;
 };
+
+/// What a look at a name found. A name is missing only if neither it nor a link of that name exists. One that is there
+/// but cannot be described (a link that leads nowhere or round in a circle, a file whose file system fails to say what
+/// it is) is broken, and so is one that cannot be looked up at all.
+enum HostPresence { hp_Missing, hp_Present, hp_Broken };
+
+struct HostLookUp {
+    HostPresence presence = hp_Missing;
+    /// As the host spells it, as far as it exists; empty where it cannot be looked up.
+    std::string name;
+    HostFileInfo info; ///< Of a name that is there.
+    int error = 0;     ///< Why it is missing or broken.
+};
+
+/// One look at the name. Whoever acts on the answer hands it on, so that no second look gives another.
+HostLookUp hostLookUp(const std::string& name);
 
 enum HostAccess { ha_Read, ha_ReadWrite, ha_Create };
 
-/// Gives a handle, without ever waiting and whatever the kind of file. ha_Create creates the file or empties it.
-int hostOpen(const std::string& name, HostAccess access);
+/// Opens what the look found, without looking again: a handle, without ever waiting and whatever the kind of file.
+/// ha_Create creates the file or empties it. Gives -1 for a name that the look found broken, or missing unless it is
+/// to be created; and where the open fails, `look` becomes what it found: a name missing after all, or one that is
+/// there but cannot be opened, and why.
+int hostOpen(HostLookUp& look, HostAccess access);
 void hostClose(int handle);
 
 /// Both transfer all bytes unless the file ends, and give their number.
@@ -40,9 +56,6 @@ std::int64_t hostGetPos(int handle);
 bool hostFlush(int handle);
 
 std::optional<HostFileInfo> hostGetFileInfo(int handle);
-
-/// Nothing only if the name is not there: neither it nor a link of that name exists.
-std::optional<HostFileInfo> hostGetFileInfo(const std::string& name);
 
 /// A new file that is to take the place of another.
 struct HostReplacement {

@@ -2,6 +2,7 @@
 
 #include "arch/host/files.h"
 #include "arch/host/process.h"
+#include "arch/win32/file-opening.h"
 #include "arch/win32/host-call.h"
 #include "io/exceptions.h"
 #include "io/path-name.h"
@@ -44,6 +45,7 @@ public:
     Ptr<DirectoryEntry> getDirectoryEntryByName(const simple_string& name) override;
     Ptr<Enumeration<Ptr<DirectoryEntry>>> getDirectoryEntries() override;
     void checkListable() override;
+    Ptr<Stream> openFileIfPresent(const simple_string& name) override;
     Ptr<Directory> getParentDirectory() override;
     simple_string getDirectoryName() override { return path_name; }
 
@@ -72,7 +74,7 @@ public:
     {}
 
     Ptr<Directory> openDirectory() override { return ::openDirectory(getPathName()); }
-    Ptr<Stream> openFile(int mode) override { return ::openFile(getPathName(), mode); }
+    Ptr<Stream> openFile(int mode) override;
     void saveFile(const FileWriter& writer) override;
     Ptr<Directory> getParentDirectory() override { return parent; }
     void erase() override { finishChange(hostErase(getHostName())); }
@@ -85,7 +87,15 @@ private:
     void finishChange(bool has_succeeded);
 
     Ptr<Directory> parent;
+    HostLookUp look; ///< The one that the information came from.
 };
+
+Ptr<Stream> WindowsDirectory::Entry::openFile(int mode)
+{
+    // What the entry was found to be decides: another look could find otherwise, and give a reason that this one did
+    // not meet.
+    return openLookedUpFile(isInfoLoaded() ? look : hostLookUp(getHostName()), getPathName(), mode);
+}
 
 void WindowsDirectory::Entry::saveFile(const FileWriter& writer)
 {
@@ -106,16 +116,20 @@ void WindowsDirectory::Entry::createAsDirectory()
 
 void WindowsDirectory::Entry::updateInfo()
 {
-    const std::optional<HostFileInfo> info = hostGetFileInfo(getHostName());
-    if (!info) {
-        return;
-    }
-    if (info->is_broken) {
+    look = hostLookUp(getHostName());
+    switch (look.presence) {
+    case hp_Missing:
+        break;
+    case hp_Broken:
         setInfo(-1, ft_Broken);
-    } else if (info->is_directory) {
-        setInfo(0, ft_Directory);
-    } else {
-        setInfo(static_cast<std::int32_t>(std::min<std::int64_t>(info->size, INT32_MAX)), ft_File);
+        break;
+    case hp_Present:
+        if (look.info.is_directory) {
+            setInfo(0, ft_Directory);
+        } else {
+            setInfo(static_cast<std::int32_t>(std::min<std::int64_t>(look.info.size, INT32_MAX)), ft_File);
+        }
+        break;
     }
 }
 
@@ -143,6 +157,12 @@ Ptr<Enumeration<Ptr<DirectoryEntry>>> WindowsDirectory::getDirectoryEntries()
         entries.push_back(getDirectoryEntryByName(fromHostResult(name)));
     }
     return new ListEnumeration<DirectoryEntry>(std::move(entries));
+}
+
+Ptr<Stream> WindowsDirectory::openFileIfPresent(const simple_string& name)
+{
+    const simple_string path = makePathName(path_name, name);
+    return openLookedUpFileIfPresent(hostLookUp(toHostArgument(path)), path, om_Read);
 }
 
 void WindowsDirectory::checkListable()

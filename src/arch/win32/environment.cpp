@@ -58,7 +58,11 @@ void setEnvironmentVariable(const char* name, const char* value)
 
 simple_string getSystemErrorMessage()
 {
-    const int code = errno;
+    return getSystemErrorMessage(errno);
+}
+
+simple_string getSystemErrorMessage(int code)
+{
     const std::string text = hostGetErrorText(code);
     if (!text.empty()) {
         return text.c_str();

@@ -40,6 +40,9 @@ void setEnvironmentVariable(const char* name, const char* value);
 /// The host's text for the last failed call. It is not translated, and never empty.
 simple_string getSystemErrorMessage();
 
+/// The same for the reason that a call left in errno.
+simple_string getSystemErrorMessage(int error);
+
 /// The first call of a program, before anything opens a file: a standard stream that is closed gets a stand-in that
 /// fails as a closed one does, so that no file or connection opened later takes its place and the text meant for it.
 void reserveStandardStreams();

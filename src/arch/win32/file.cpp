@@ -1,6 +1,7 @@
 #include "io/file.h"
 
 #include "arch/host/files.h"
+#include "arch/win32/file-opening.h"
 #include "arch/win32/host-call.h"
 #include "io/exceptions.h"
 #include "util/translate.h"
@@ -108,13 +109,15 @@ int capabilitiesFor(int mode)
     return ((mode & om_Read) != 0 ? cap_Read : 0) | ((mode & om_Write) != 0 ? cap_Write : 0) | cap_Seek;
 }
 
-} // namespace
-
-Ptr<Stream> openFile(const simple_string& name, int mode)
+/// Null for a name that turns out to be missing; `look` then says why.
+Ptr<Stream> openUnlessMissing(HostLookUp& look, const simple_string& name, int mode)
 {
-    const int handle = hostOpen(toHostArgument(name), accessFor(mode));
+    const int handle = hostOpen(look, accessFor(mode));
     if (handle < 0) {
-        throwSystemError<FileOpenException>(name);
+        if (look.presence == hp_Missing) {
+            return {};
+        }
+        throwSystemError<FileOpenException>(look.error, name);
     }
     const std::optional<HostFileInfo> info = hostGetFileInfo(handle);
     if (!info) {
@@ -127,6 +130,27 @@ Ptr<Stream> openFile(const simple_string& name, int mode)
     const Ptr<Stream> stream = new Win32FileStream(handle, name, capabilitiesFor(mode), info->size);
     requireRegularFile(*info, name);
     return stream;
+}
+
+} // namespace
+
+Ptr<Stream> openLookedUpFile(HostLookUp look, const simple_string& name, int mode)
+{
+    const Ptr<Stream> stream = openUnlessMissing(look, name, mode);
+    if (!stream) {
+        throwSystemError<FileOpenException>(look.error, name);
+    }
+    return stream;
+}
+
+Ptr<Stream> openLookedUpFileIfPresent(HostLookUp look, const simple_string& name, int mode)
+{
+    return openUnlessMissing(look, name, mode);
+}
+
+Ptr<Stream> openFile(const simple_string& name, int mode)
+{
+    return openLookedUpFile(hostLookUp(toHostArgument(name)), name, mode);
 }
 
 Ptr<Stream> tryOpenFile(const simple_string& name, int mode)
@@ -143,8 +167,8 @@ void saveFile(const simple_string& name, const FileWriter& writer)
     const std::string host_name = toHostArgument(name);
     // A name that cannot be looked up is no file of another kind: the replacement gives the reason, or goes where the
     // link leads.
-    if (const std::optional<HostFileInfo> old_file = hostGetFileInfo(host_name); old_file && !old_file->is_broken) {
-        requireRegularFile(*old_file, name);
+    if (const HostLookUp old_file = hostLookUp(host_name); old_file.presence == hp_Present) {
+        requireRegularFile(old_file.info, name);
     }
     const std::optional<HostReplacement> replacement = hostCreateReplacement(host_name);
     if (!replacement) {

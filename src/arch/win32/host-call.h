@@ -3,6 +3,7 @@
 #include "arch/win32/environment.h"
 #include "io/host-name.h"
 
+#include <cerrno>
 #include <string>
 
 // What this folder's files share in calling arch/host/.
@@ -19,11 +20,17 @@ inline simple_string fromHostResult(const std::string& host_name)
     return fromHostName(simple_string(host_name));
 }
 
-/// Throws the reason why the host's last call failed, for the file with this internal name.
+/// Throws the reason that a call left in errno, for the file with this internal name.
+template <typename Exception>
+[[noreturn]] void throwSystemError(int error, const simple_string& internal_name)
+{
+    throw Exception(toHostName(internal_name), getSystemErrorMessage(error));
+}
+
+/// Throws the reason why the host's last call failed.
 template <typename Exception>
 [[noreturn]] void throwSystemError(const simple_string& internal_name)
 {
     // First, before anything else can change it.
-    const simple_string message = getSystemErrorMessage();
-    throw Exception(toHostName(internal_name), message);
+    throwSystemError<Exception>(errno, internal_name);
 }

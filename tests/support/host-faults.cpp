@@ -1,0 +1,128 @@
+#include "support/host-faults.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+
+// The linker sends the program's calls of `name` to __wrap_name, and __real_name is the host's.
+extern "C" {
+DIR* __real_opendir(const char* name);
+dirent* __real_readdir(DIR* directory);
+int __real_fsync(int handle);
+int __real_renameat2(int old_folder, const char* old_name, int new_folder, const char* new_name, unsigned flags);
+}
+
+namespace {
+
+struct Faults {
+    int listings_begun = 0;
+    int failing_listing = 0; ///< 0: none.
+    bool flush_fails = false;
+    bool refuse_renames = false;
+    int refused_renames = 0;
+};
+
+Faults faults;
+bool is_armed = false;
+
+/// A folder opened but not read yet, and the one whose reads fail. Listings are never nested here.
+DIR* unread_folder = nullptr;
+DIR* failing_folder = nullptr;
+
+} // namespace
+
+extern "C" {
+
+DIR* __wrap_opendir(const char* name)
+{
+    DIR* const directory = __real_opendir(name);
+    // The host may give the address of a closed one again.
+    if (directory == failing_folder) {
+        failing_folder = nullptr;
+    }
+    unread_folder = directory;
+    return directory;
+}
+
+dirent* __wrap_readdir(DIR* directory)
+{
+    if (directory != nullptr && directory == unread_folder) {
+        unread_folder = nullptr;
+        if (++faults.listings_begun == faults.failing_listing) {
+            failing_folder = directory;
+        }
+    }
+    if (directory != nullptr && directory == failing_folder) {
+        errno = EIO;
+        return nullptr;
+    }
+    return __real_readdir(directory);
+}
+
+int __wrap_fsync(int handle)
+{
+    if (faults.flush_fails) {
+        faults.flush_fails = false;
+        errno = EIO;
+        return -1;
+    }
+    return __real_fsync(handle);
+}
+
+int __wrap_renameat2(int old_folder, const char* old_name, int new_folder, const char* new_name, unsigned flags)
+{
+    if (faults.refuse_renames && (flags & RENAME_NOREPLACE) != 0) {
+        ++faults.refused_renames;
+        errno = EINVAL;
+        return -1;
+    }
+    return __real_renameat2(old_folder, old_name, new_folder, new_name, flags);
+}
+
+} // extern "C"
+
+HostFaults::HostFaults()
+{
+    if (is_armed) {
+        std::fputs("HostFaults: only one at a time\n", stderr);
+        std::abort();
+    }
+    is_armed = true;
+    faults = {};
+}
+
+HostFaults::~HostFaults()
+{
+    faults = {};
+    failing_folder = nullptr;
+    is_armed = false;
+}
+
+void HostFaults::failListing(int count)
+{
+    faults.failing_listing = faults.listings_begun + count;
+}
+
+int HostFaults::getListingCount() const
+{
+    return faults.listings_begun;
+}
+
+void HostFaults::failNextFlush()
+{
+    faults.flush_fails = true;
+}
+
+void HostFaults::refuseRenamesWithoutReplacing()
+{
+    faults.refuse_renames = true;
+}
+
+int HostFaults::getRefusedRenameCount() const
+{
+    return faults.refused_renames;
+}

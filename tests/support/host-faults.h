@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// The host's calls made to fail as a failing disk or share makes them fail. A test program that links
+// `test_host_faults` is linked so that every call of them comes here first, and each passes through to the host until a
+// test arms a fault.
+
+/// Arms faults for as long as it lives; none is armed before it or after it. Only one may exist at a time.
+class HostFaults {
+public:
+    HostFaults();
+    HostFaults(const HostFaults&) = delete;
+    HostFaults& operator=(const HostFaults&) = delete;
+    ~HostFaults();
+
+    /// The listing of a folder that begins `count` listings from now (1: the next one) fails with EIO at its first
+    /// read, as a share's does that fails for a moment.
+    void failListing(int count);
+
+    /// The listings of folders begun since this object was made.
+    int getListingCount() const;
+
+    /// The next flush of a file to its disk fails with EIO.
+    void failNextFlush();
+
+    /// Every rename that must not replace its target is refused with EINVAL, as on a file system that cannot check
+    /// and rename in one go (NFS among them).
+    void refuseRenamesWithoutReplacing();
+
+    /// The renames refused so far.
+    int getRefusedRenameCount() const;
+};
+
+/// What `answer` gives with nothing failing, and then with each listing that it begins failing once, in turn: the
+/// plain answer comes first. At least `count` listings are tried, where it begins fewer.
+template <typename Answer>
+std::vector<std::string> answerWhileEachListingFails(const Answer& answer, int count = 0)
+{
+    std::vector<std::string> answers;
+    {
+        const HostFaults faults;
+        answers.push_back(answer());
+        count = std::max(count, faults.getListingCount());
+    }
+    for (int listing = 1; listing <= count; ++listing) {
+        HostFaults faults;
+        faults.failListing(listing);
+        answers.push_back(answer());
+    }
+    return answers;
+}
