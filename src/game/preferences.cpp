@@ -68,6 +68,17 @@ void parsePreferences(FileParser& parser, Stream& file)
     parser.parseFile(file);
 }
 
+/// The file's content under its name. Read before the values change, a file that fails on the way changes none of
+/// them, and none reaches the file that the search goes on to.
+Ptr<Stream> readWhole(Stream& file)
+{
+    GrowableBuffer<std::uint8_t> bytes;
+    file.readAll(bytes);
+    const Ptr<MemoryStream> content = new MemoryStream(bytes);
+    content->setName(file.getName());
+    return content;
+}
+
 /// The console error of a save that finds a file that the last load did not read.
 void reportUnreadFile(const simple_string& name)
 {
@@ -168,8 +179,9 @@ void loadUserPreferences()
             if (!file) {
                 continue;
             }
+            const Ptr<Stream> content = readWhole(*file);
             ConfigFileParser parser(getUserPreferences(), true, src_User);
-            parsePreferences(parser, *file);
+            parsePreferences(parser, *content);
             preferences_location = location;
             has_read_file = true;
             return;

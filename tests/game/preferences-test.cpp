@@ -4,6 +4,7 @@
 #include "support/base/failing-files.h"
 #include "support/base/scoped-environment.h"
 #include "support/base/temp-dir.h"
+#include "support/host-faults.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,31 @@ TEST_F(Preferences, TheSecondPlaceIsReadAndSavedWhenTheFirstHoldsAFileThatCannot
         EXPECT_TRUE(c.is_left()) << c.reason;
         EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"}) << c.reason;
     }
+}
+
+TEST_F(Preferences, AFileThatFailsPartOfTheWayGivesTheSecondPlaceNoneOfItsValues)
+{
+    // The values before the bad sector would reach the second file with its save.
+    std::string first = "Sound.Stereo = No\n";
+    while (first.size() < 3 * 8192) {
+        first += "# a line of comment that makes the file long\n";
+    }
+    first += "VCR.Speed = 3\n";
+    folder.write(OWN_FILE, first);
+    folder.write(LOOSE_FILE, "VCR.Speed = 7\n");
+    {
+        HostFaults faults;
+        faults.failReadsOf(folder.hostName(OWN_FILE), 2 * 8192);
+        load();
+    }
+    save();
+
+    EXPECT_EQ(capture.getLines(), ConsoleCapture::Lines{folder.hostName(OWN_FILE) + ": Input/output error"});
+    EXPECT_EQ(preferences.sound_stereo(), 1);
+    EXPECT_EQ(preferences.vcr_speed(), 7);
+    const std::string text = folder.read(LOOSE_FILE);
+    EXPECT_NE(text.find("\nSound.Stereo = Yes\r\n"), std::string::npos) << text;
+    EXPECT_EQ(folder.read(OWN_FILE), first);
 }
 
 TEST_F(Preferences, OnlyAFileThatTheLastLoadReadIsReplaced)

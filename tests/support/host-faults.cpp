@@ -7,6 +7,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The linker sends the program's calls of `name` to __wrap_name, and __real_name is the host's.
 extern "C" {
@@ -14,6 +16,7 @@ DIR* __real_opendir(const char* name);
 dirent* __real_readdir(DIR* directory);
 int __real_fsync(int handle);
 int __real_renameat2(int old_folder, const char* old_name, int new_folder, const char* new_name, unsigned flags);
+ssize_t __real_read(int handle, void* buffer, size_t size);
 }
 
 namespace {
@@ -24,10 +27,26 @@ struct Faults {
     bool flush_fails = false;
     bool refuse_renames = false;
     int refused_renames = 0;
+    /// The file whose reads fail, by its device and inode; none while `good_bytes` is negative.
+    dev_t failing_device = 0;
+    ino_t failing_inode = 0;
+    off_t good_bytes = -1;
 };
 
 Faults faults;
 bool is_armed = false;
+
+/// How many of `size` bytes a read at the handle's position gives before it fails; all of them for another file.
+size_t readableBytes(int handle, size_t size)
+{
+    struct stat status;
+    if (faults.good_bytes < 0 || fstat(handle, &status) != 0 || status.st_dev != faults.failing_device
+        || status.st_ino != faults.failing_inode) {
+        return size;
+    }
+    const off_t position = lseek(handle, 0, SEEK_CUR);
+    return position < faults.good_bytes ? std::min(size, static_cast<size_t>(faults.good_bytes - position)) : 0;
+}
 
 /// A folder opened but not read yet, and the one whose reads fail. Listings are never nested here.
 DIR* unread_folder = nullptr;
@@ -83,6 +102,16 @@ int __wrap_renameat2(int old_folder, const char* old_name, int new_folder, const
     return __real_renameat2(old_folder, old_name, new_folder, new_name, flags);
 }
 
+ssize_t __wrap_read(int handle, void* buffer, size_t size)
+{
+    const size_t readable = readableBytes(handle, size);
+    if (readable == 0 && size != 0) {
+        errno = EIO;
+        return -1;
+    }
+    return __real_read(handle, buffer, readable);
+}
+
 } // extern "C"
 
 HostFaults::HostFaults()
@@ -125,4 +154,16 @@ void HostFaults::refuseRenamesWithoutReplacing()
 int HostFaults::getRefusedRenameCount() const
 {
     return faults.refused_renames;
+}
+
+void HostFaults::failReadsOf(const std::string& host_name, long good_bytes)
+{
+    struct stat status;
+    if (stat(host_name.c_str(), &status) != 0) {
+        std::perror(host_name.c_str());
+        std::abort();
+    }
+    faults.failing_device = status.st_dev;
+    faults.failing_inode = status.st_ino;
+    faults.good_bytes = good_bytes;
 }

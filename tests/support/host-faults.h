@@ -32,6 +32,10 @@ public:
 
     /// The renames refused so far.
     int getRefusedRenameCount() const;
+
+    /// Every read of the file, by any name and through any handle, gives its first `good_bytes` and then fails with
+    /// EIO, as a bad sector does.
+    void failReadsOf(const std::string& host_name, long good_bytes);
 };
 
 /// What `answer` gives with nothing failing, and then with each listing that it begins failing once, in turn: the
