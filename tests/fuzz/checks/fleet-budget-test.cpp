@@ -74,13 +74,13 @@ TEST_P(FleetBudgetFinding, IsCutWhereItsTimeSays)
 {
     const std::map<std::string, std::int64_t> fitted_ticks{
         {"a-thousand-lost-units", 9'707},
-        {"few-units-long-battles", 109'959},
-        {"fleet-too-far-off-to-meet", 10'253},
-        {"fleets-lost-at-once", 46'921},
+        {"few-units-long-battles", 109'888},
+        {"fleet-too-far-off-to-meet", 10'249},
+        {"fleets-lost-at-once", 46'918},
         {"fleets-within-standoff-range", 1'259},
-        {"lost-units-with-launchers", 55'015},
-        {"many-units-long-battles", 86'107},
-        {"one-unit-fleets-with-long-attack-lists", 38'941},
+        {"lost-units-with-launchers", 55'011},
+        {"many-units-long-battles", 85'637},
+        {"one-unit-fleets-with-long-attack-lists", 34'861},
         {"targets-lost-one-a-tick-under-long-attack-lists", 5},
     };
     const auto fitted = fitted_ticks.find(GetParam());

@@ -72,6 +72,10 @@ constexpr std::int64_t TARGET_RATING_WORK = 150;
 constexpr std::int64_t RATING_UNIT_WORK = 50;
 constexpr std::int64_t RATING_LOST_UNIT_WORK = 25;
 
+/// Each entry that the budget reads itself to find those that a choice rates, which takes about as long as the choice
+/// takes to read it; once for the fleets that share an attack list.
+constexpr std::int64_t COUNTED_ENTRY_WORK = 75;
+
 /// Each fighter or torpedo, which moves, and each two of different players, which may meet.
 constexpr std::int64_t OBJECT_WORK = 500;
 constexpr std::int64_t OBJECT_PAIR_WORK = 20;
@@ -97,9 +101,8 @@ std::int64_t countCrowding(const VuskBattle& battle, const VuskFleet& fleet)
     return count;
 }
 
-/// What the choices of target of one tick cost. Fleets that share an attack list, as those of a player often do, rate
-/// the same targets, so their list is read once for all of them; reading it takes about as long as the choice's own
-/// reading.
+/// What the choices of target of one tick cost, and the count of what they rate. Fleets that share an attack list, as
+/// those of a player often do, rate the same targets, so their list is read once for all of them.
 class TargetChoiceWork {
 public:
     explicit TargetChoiceWork(const VuskBattle& battle) : battle(battle) {}
@@ -110,27 +113,29 @@ public:
         const auto living =
             std::count_if(units.begin(), units.end(), [](const auto& unit) { return unit->status.alive; });
         const std::int64_t lost = std::ssize(units) - living;
-        return ATTACK_ENTRY_WORK * fleet.data.num_attacks
-               + countRated(fleet) * (TARGET_RATING_WORK + RATING_UNIT_WORK * living + RATING_LOST_UNIT_WORK * lost);
+        const auto [rated, is_new] =
+            rated_entries.try_emplace({fleet.data.first_attack, fleet.data.num_attacks, fleet.data.player}, 0);
+        if (is_new) {
+            rated->second = countRated(fleet);
+        }
+        return (ATTACK_ENTRY_WORK + (is_new ? COUNTED_ENTRY_WORK : 0)) * fleet.data.num_attacks
+               + rated->second * (TARGET_RATING_WORK + RATING_UNIT_WORK * living + RATING_LOST_UNIT_WORK * lost);
     }
 
 private:
     /// The entries whose targets the fleet rates.
-    std::int64_t countRated(const VuskFleet& fleet)
+    std::int64_t countRated(const VuskFleet& fleet) const
     {
-        const auto [known, is_new] =
-            rated.try_emplace({fleet.data.first_attack, fleet.data.num_attacks, fleet.data.player}, 0);
-        if (is_new) {
-            for (std::int32_t i = 0; i < fleet.data.num_attacks; ++i) {
-                const VuskShip& target = *battle.ships[battle.getAttackListEntry(fleet.data.first_attack + i).ship];
-                known->second += target.status.alive && target.data.player != fleet.data.player ? 1 : 0;
-            }
+        std::int64_t count = 0;
+        for (std::int32_t i = 0; i < fleet.data.num_attacks; ++i) {
+            const VuskShip& target = *battle.ships[battle.getAttackListEntry(fleet.data.first_attack + i).ship];
+            count += target.status.alive && target.data.player != fleet.data.player ? 1 : 0;
         }
-        return known->second;
+        return count;
     }
 
     const VuskBattle& battle;
-    std::map<std::tuple<std::int32_t, std::int32_t, std::int16_t>, std::int64_t> rated;
+    std::map<std::tuple<std::int32_t, std::int32_t, std::int16_t>, std::int64_t> rated_entries;
 };
 
 std::vector<double> getOutcome(const VuskBattle& battle)

@@ -15,7 +15,7 @@ struct VuskShip;
 
 /// The work of all battles of one input, in nanoseconds of the fuzz build: some seconds, in which a stalemate where
 /// nothing flies still comes to its end, replay included. The one of tests/data/fleet/varied-alt/vusk1.dat, 16 units
-/// for 100,076 ticks, takes 3.8 of them.
+/// for 100,076 ticks, takes 3.9 of them.
 inline constexpr std::int64_t WORK_PER_INPUT = 4'000'000'000;
 
 /// Counts what the ticks of one battle cost, about, by what the battle holds after each. It keeps each fleet's target
