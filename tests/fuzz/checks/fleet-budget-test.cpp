@@ -67,14 +67,21 @@ TEST_P(FleetBudgetFinding, IsCutByIt)
 // The ticks that the target plays of each finding, all battles together, at the prices with which it takes about as
 // long on each as on the fleet too far off to meet. A price that the work of a finding lacks lets it play several
 // times as far, and so several times as long: past the fuzzer's timeout for the thousand lost units. The target may
-// take up to 1.5 times as long on one finding as on another, so that is what the ticks may stray either way.
+// take up to 1.5 times as long on one finding as on another, so that is what the ticks may stray either way. The
+// targets lost one a tick fill half the budget in their first ticks, before the seek, so nothing is played twice and
+// the target takes about half as long on them.
 TEST_P(FleetBudgetFinding, IsCutWhereItsTimeSays)
 {
     const std::map<std::string, std::int64_t> fitted_ticks{
-        {"a-thousand-lost-units", 9'668},        {"few-units-long-battles", 110'152},
-        {"fleet-too-far-off-to-meet", 10'259},   {"fleets-lost-at-once", 46'930},
-        {"fleets-within-standoff-range", 1'259}, {"lost-units-with-launchers", 54'831},
-        {"many-units-long-battles", 87'302},
+        {"a-thousand-lost-units", 9'707},
+        {"few-units-long-battles", 109'888},
+        {"fleet-too-far-off-to-meet", 10'249},
+        {"fleets-lost-at-once", 46'918},
+        {"fleets-within-standoff-range", 1'259},
+        {"lost-units-with-launchers", 55'011},
+        {"many-units-long-battles", 85'637},
+        {"one-unit-fleets-with-long-attack-lists", 34'861},
+        {"targets-lost-one-a-tick-under-long-attack-lists", 5},
     };
     const auto fitted = fitted_ticks.find(GetParam());
     ASSERT_NE(fitted, fitted_ticks.end()) << "a finding without its ticks";

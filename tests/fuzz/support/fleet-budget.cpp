@@ -6,10 +6,13 @@
 #include "vusk/status-token.h"
 #include "vusk/visualizer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -27,6 +30,12 @@ namespace {
 // or out of it, in which the prices fitted first came to 0.85 to 0.9 times; then so that the target, on each of the
 // findings that such work fills, takes 0.95 to 1.1 times as long as on the fleet too far off to meet in the same run,
 // the work of the prices themselves included.
+//
+// A choice of target rates and scores each entry of the attack list on its own, which costs several times what the
+// fleet's units add to it; a fleet of one unit pays nearly all of it. The prices of the choice were fitted last, the
+// median of the ticks in which fleets choose, to fleets of 1 to 64 units, all living or all but one lost, choosing
+// among 600 to 9,600 entries whose targets live or were lost, and to 151 fleets that choose again at once in each
+// tick; those ticks took 0.87 to 1.07 times what the prices say.
 
 /// A tick of its own, which goes through all players and fleets however few take part.
 constexpr std::int64_t TICK_WORK = 2'500;
@@ -54,9 +63,18 @@ constexpr std::int64_t LOST_FLEET_WORK = 250;
 constexpr std::int64_t AIMING_FLEET_WORK = 1'000;
 constexpr std::int64_t AIMING_UNIT_WORK = 350;
 
-/// Every 30 ticks, each living fleet weighs every target of its attack list against each of its units.
-constexpr std::int64_t TARGET_CHOICE_WORK = 50;
+/// A choice of target, which a living fleet makes at the start, every 30 ticks, and in a tick in which its target was
+/// lost: it reads each entry of its attack list, and rates each whose target lives and is another player's over each of
+/// its units, lost or not, and scores it on its own.
 constexpr std::int64_t TARGET_CHOICE_INTERVAL = 30;
+constexpr std::int64_t ATTACK_ENTRY_WORK = 75;
+constexpr std::int64_t TARGET_RATING_WORK = 150;
+constexpr std::int64_t RATING_UNIT_WORK = 50;
+constexpr std::int64_t RATING_LOST_UNIT_WORK = 25;
+
+/// Each entry that the budget reads itself to find those that a choice rates, which takes about as long as the choice
+/// takes to read it; once for the fleets that share an attack list.
+constexpr std::int64_t COUNTED_ENTRY_WORK = 75;
 
 /// Each fighter or torpedo, which moves, and each two of different players, which may meet.
 constexpr std::int64_t OBJECT_WORK = 500;
@@ -83,6 +101,43 @@ std::int64_t countCrowding(const VuskBattle& battle, const VuskFleet& fleet)
     return count;
 }
 
+/// What the choices of target of one tick cost, and the count of what they rate. Fleets that share an attack list, as
+/// those of a player often do, rate the same targets, so their list is read once for all of them.
+class TargetChoiceWork {
+public:
+    explicit TargetChoiceWork(const VuskBattle& battle) : battle(battle) {}
+
+    std::int64_t count(const VuskFleet& fleet)
+    {
+        const auto units = battle.getShips(fleet);
+        const auto living =
+            std::count_if(units.begin(), units.end(), [](const auto& unit) { return unit->status.alive; });
+        const std::int64_t lost = std::ssize(units) - living;
+        const auto [rated, is_new] =
+            rated_entries.try_emplace({fleet.data.first_attack, fleet.data.num_attacks, fleet.data.player}, 0);
+        if (is_new) {
+            rated->second = countRated(fleet);
+        }
+        return (ATTACK_ENTRY_WORK + (is_new ? COUNTED_ENTRY_WORK : 0)) * fleet.data.num_attacks
+               + rated->second * (TARGET_RATING_WORK + RATING_UNIT_WORK * living + RATING_LOST_UNIT_WORK * lost);
+    }
+
+private:
+    /// The entries whose targets the fleet rates.
+    std::int64_t countRated(const VuskFleet& fleet) const
+    {
+        std::int64_t count = 0;
+        for (std::int32_t i = 0; i < fleet.data.num_attacks; ++i) {
+            const VuskShip& target = *battle.ships[battle.getAttackListEntry(fleet.data.first_attack + i).ship];
+            count += target.status.alive && target.data.player != fleet.data.player ? 1 : 0;
+        }
+        return count;
+    }
+
+    const VuskBattle& battle;
+    std::map<std::tuple<std::int32_t, std::int32_t, std::int16_t>, std::int64_t> rated_entries;
+};
+
 std::vector<double> getOutcome(const VuskBattle& battle)
 {
     std::vector<double> outcome{static_cast<double>(battle.time), static_cast<double>(battle.seed),
@@ -99,16 +154,19 @@ FleetBattlePlay playBattle(VuskBattle& battle, std::int64_t work_left)
 {
     VuskNullVisualizer visualizer(battle);
     battle.init();
-    std::int64_t work = 0;
+    FleetWorkCounter counter(battle);
+    const std::int64_t start_work = counter.countStart();
+    std::int64_t work = start_work;
     std::unique_ptr<VuskBattle::StatusToken> token;
     while (work < work_left / 2 && !battle.playCycle()) {
-        work += getTickWork(battle);
+        work += counter.countTick();
         if (battle.time == TOKEN_TICK) {
             token = std::make_unique<VuskBattle::StatusToken>(battle);
         }
     }
     const std::vector<double> outcome = getOutcome(battle);
-    const FleetBattlePlay play{battle.time, battle.is_terminated, token ? 2 * work : work};
+    // The replay after the seek plays the ticks once more, but not the start.
+    const FleetBattlePlay play{battle.time, battle.is_terminated, token ? 2 * work - start_work : work};
     if (token) {
         // A seek restores a token and plays on; it must come to the same point.
         token->restore(battle);
@@ -125,8 +183,7 @@ FleetBattlePlay playBattle(VuskBattle& battle, std::int64_t work_left)
     return play;
 }
 
-} // namespace
-
+/// What one tick costs besides the choices of target, by what the battle holds after it.
 std::int64_t getTickWork(const VuskBattle& battle)
 {
     std::int64_t work = TICK_WORK;
@@ -155,14 +212,50 @@ std::int64_t getTickWork(const VuskBattle& battle)
             }
         }
         const std::int64_t lost = std::ssize(units) - living;
-        work += FLEET_WORK + FLEET_PAIR_WORK * num_fleets + CROWDING_PAIR_WORK * countCrowding(battle, *fleet)
-                + TARGET_CHOICE_WORK * fleet->data.num_attacks * std::ssize(units) / TARGET_CHOICE_INTERVAL;
+        work += FLEET_WORK + FLEET_PAIR_WORK * num_fleets + CROWDING_PAIR_WORK * countCrowding(battle, *fleet);
         if (fleet->enemy != nullptr) {
             const std::int64_t sighted = all_objects - objects[fleet->data.player - 1];
             work += AIMING_FLEET_WORK + AIMING_UNIT_WORK * living + AIMING_FLEET_LOST_UNIT_WORK * lost
                     + sighted * (SIGHTING_WORK + UNIT_SIGHTING_WORK * living);
         } else {
             work += LIVING_FLEET_LOST_UNIT_WORK * lost;
+        }
+    }
+    return work;
+}
+
+} // namespace
+
+FleetWorkCounter::FleetWorkCounter(const VuskBattle& battle) : battle(battle)
+{
+    for (const auto& fleet : battle.fleets) {
+        targets.push_back(fleet->enemy);
+    }
+}
+
+std::int64_t FleetWorkCounter::countStart() const
+{
+    TargetChoiceWork choices(battle);
+    std::int64_t work = 0;
+    for (const auto& fleet : battle.fleets) {
+        work += choices.count(*fleet);
+    }
+    return work;
+}
+
+std::int64_t FleetWorkCounter::countTick()
+{
+    const std::int32_t tick = battle.time - 1;
+    const bool is_choice_tick = tick != 0 && tick % TARGET_CHOICE_INTERVAL == 0;
+    TargetChoiceWork choices(battle);
+    std::int64_t work = getTickWork(battle);
+    for (size_t i = 0; i < battle.fleets.size(); ++i) {
+        const VuskFleet& fleet = *battle.fleets[i];
+        const bool lost_target = targets[i] != nullptr && !targets[i]->status.alive;
+        targets[i] = fleet.enemy;
+        const int num_choices = (is_choice_tick ? 1 : 0) + (lost_target ? 1 : 0);
+        if (fleet.alive && num_choices != 0) {
+            work += num_choices * choices.count(fleet);
         }
     }
     return work;
