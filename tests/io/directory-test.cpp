@@ -522,6 +522,38 @@ TEST_F(DirectoryTest, EveryOpenerAnswersFromTheLookThatDecides)
     }
 }
 
+TEST_F(DirectoryTest, AFileThatGoesBeforeItOpensIsMissingAndTheSearchGoesOn)
+{
+    // Another program may remove a file between the look that finds it and its open.
+    const Ptr<MultiDirectory> list = searchList({"game", "specs"});
+    const struct {
+        const char* opener;
+        std::function<std::string()> open;
+        const char* answer;
+    } openers[] = {
+        {"openFileIfPresent", [&] { return readText(*list->openFileIfPresent("race.nm")); }, "specs names"},
+        {"openOptionalFile", [&] { return readText(*list->openOptionalFile("race.nm")); }, "specs names"},
+        {"the folder's openFileIfPresent",
+         [&] { return std::to_string(!dir.directory("game")->openFileIfPresent("race.nm")); }, "1"},
+    };
+    for (const auto& o : openers) {
+        dir.write("game/race.nm", "game names");
+        dir.write("specs/race.nm", "specs names");
+        const ConsoleCapture console;
+        std::string text;
+        std::string answer;
+        {
+            HostFaults faults;
+            faults.removeAtNextOpen(dir.hostName("game/race.nm"));
+            answer = fileProblemOf([&] { text = o.open(); });
+        }
+        answer = answer == "nothing thrown" ? text : answer;
+        EXPECT_EQ(answer, o.answer) << o.opener;
+        EXPECT_FALSE(std::filesystem::exists(dir.hostName("game/race.nm"))) << o.opener;
+        EXPECT_TRUE(console.empty()) << o.opener << ": " << console.getText();
+    }
+}
+
 TEST_F(DirectoryTest, ASearchListCannotUseOrMakeAMissingName)
 {
     const Ptr<MultiDirectory> list = searchList({""});

@@ -1,6 +1,7 @@
 #include "support/host-faults.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +18,7 @@ dirent* __real_readdir(DIR* directory);
 int __real_fsync(int handle);
 int __real_renameat2(int old_folder, const char* old_name, int new_folder, const char* new_name, unsigned flags);
 ssize_t __real_read(int handle, void* buffer, size_t size);
+int __real_open(const char* name, int flags, ...);
 }
 
 namespace {
@@ -27,6 +29,7 @@ struct Faults {
     bool flush_fails = false;
     bool refuse_renames = false;
     int refused_renames = 0;
+    std::string removed_at_open; ///< Empty: none.
     /// The file whose reads fail, by its device and inode; none while `good_bytes` is negative.
     dev_t failing_device = 0;
     ino_t failing_inode = 0;
@@ -102,6 +105,22 @@ int __wrap_renameat2(int old_folder, const char* old_name, int new_folder, const
     return __real_renameat2(old_folder, old_name, new_folder, new_name, flags);
 }
 
+int __wrap_open(const char* name, int flags, ...)
+{
+    mode_t mode = 0;
+    if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    if (!faults.removed_at_open.empty() && faults.removed_at_open == name) {
+        faults.removed_at_open.clear();
+        unlink(name);
+    }
+    return __real_open(name, flags, mode);
+}
+
 ssize_t __wrap_read(int handle, void* buffer, size_t size)
 {
     const size_t readable = readableBytes(handle, size);
@@ -154,6 +173,11 @@ void HostFaults::refuseRenamesWithoutReplacing()
 int HostFaults::getRefusedRenameCount() const
 {
     return faults.refused_renames;
+}
+
+void HostFaults::removeAtNextOpen(const std::string& host_name)
+{
+    faults.removed_at_open = host_name;
 }
 
 void HostFaults::failReadsOf(const std::string& host_name, long good_bytes)

@@ -33,6 +33,10 @@ public:
     /// The renames refused so far.
     int getRefusedRenameCount() const;
 
+    /// The file is removed at the next open of this name, just before it opens: as when another program removes it
+    /// between a look at the name and its open.
+    void removeAtNextOpen(const std::string& host_name);
+
     /// Every read of the file, by any name and through any handle, gives its first `good_bytes` and then fails with
     /// EIO, as a bad sector does.
     void failReadsOf(const std::string& host_name, long good_bytes);
