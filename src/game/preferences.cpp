@@ -27,12 +27,12 @@ constinit const ValueEnumParser sim_mode_parser("Host,Dravn2,Dravn3,Dravn4,Vusk,
 /// where a new one goes.
 PreferencesLocation preferences_location = loc_SettingsFolder;
 
-/// Whether the last load read the file at preferences_location. Only then may a save replace a file there: one that
-/// the load did not read is the user's, whether it could not be read or came later, from another session, a backup
-/// or a share mounted late, and this session's values would be put over it.
+/// Whether the last load read the file at preferences_location, or a save since wrote it. Only then may a save replace
+/// a file there: one that the load did not read is the user's, whether it could not be read or came later, from
+/// another session, a backup or a share mounted late, and this session's values would be put over it.
 bool has_read_file = false;
 
-/// Why the last load could not read the file at preferences_location; empty if it read it, or met none.
+/// Why the last load could not read the file at preferences_location; empty if it read one, or met none.
 simple_string unread_file_problem;
 
 bool has_failed_to_save = false;
@@ -184,6 +184,7 @@ void loadUserPreferences()
             parsePreferences(parser, *content);
             preferences_location = location;
             has_read_file = true;
+            unread_file_problem.clear();
             return;
         } catch (const FileProblemException& problem) {
             logError(describeException(problem));
@@ -210,6 +211,9 @@ void saveUserPreferences()
     try {
         saveFile(name, [&text](Stream& file) { file.fullWrite(text.data(), text.size()); });
         has_failed_to_save = false;
+        // What is there now is this session's own, as if a load had read it.
+        has_read_file = true;
+        unread_file_problem.clear();
     } catch (const FileOpenException&) {
         logError(strFormat(translate("Unable to create configuration file \"%s\""), toHostName(name)));
     } catch (const FileProblemException& problem) {

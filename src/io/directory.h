@@ -82,7 +82,8 @@ public:
     /// Does not check that there is such a directory.
     virtual Ptr<Directory> openDirectory() = 0;
 
-    /// Once the entry knows what it is, the file opens as that look found it, or fails with its reason.
+    /// Once the entry knows its type, the file opens as the look that told the type found it, or fails with the reason
+    /// that this look met.
     virtual Ptr<Stream> openFile(int mode) = 0;
 
     /// Creates or replaces the file. By default it is opened only once its content is complete.

@@ -354,6 +354,52 @@ TEST_F(Preferences, AFileThatFailsPartOfTheWayGivesTheSecondPlaceNoneOfItsValues
     EXPECT_EQ(folder.read(OWN_FILE), first);
 }
 
+TEST_F(Preferences, WhereNeitherPlaceCanBeReadTheFirstIsTheOneToSave)
+{
+    namespace fs = std::filesystem;
+    const std::string own = folder.hostName(OWN_FILE);
+    const std::string loose = folder.hostName(LOOSE_FILE);
+    const std::string own_problem = own + ": Not a regular file";
+    const std::string loose_problem = loose + ": No such file or directory";
+    const struct {
+        bool is_first_gone_at_the_end;
+        ConsoleCapture::Lines lines;
+        bool has_failed;
+    } cases[] = {
+        {false, {own_problem, loose_problem, own_problem + NOT_SAVED_SINCE_THE_LOAD}, true},
+        // Then a new one goes where the first was, not beside the link to a disk that is not mounted.
+        {true, {own_problem, loose_problem}, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder.hostName("home/settings"));
+        folder.makeFolder(OWN_FILE);
+        fs::create_symlink("/unmounted/orvex2.ini", loose);
+        capture.clear();
+
+        load();
+        if (c.is_first_gone_at_the_end) {
+            fs::remove(own);
+        }
+        save();
+
+        EXPECT_EQ(capture.getLines(), c.lines) << c.is_first_gone_at_the_end;
+        EXPECT_EQ(hasFailedToSavePreferences(), c.has_failed) << c.is_first_gone_at_the_end;
+        EXPECT_EQ(fs::is_regular_file(own), c.is_first_gone_at_the_end);
+        EXPECT_EQ(fs::read_symlink(loose), "/unmounted/orvex2.ini");
+    }
+}
+
+TEST_F(Preferences, AFileThatASaveCreatedIsTheSessionsOwn)
+{
+    load();
+    save();
+    preferences.vcr_speed.setValue(9);
+    save();
+
+    EXPECT_FALSE(hasFailedToSavePreferences()) << capture.getText();
+    EXPECT_NE(folder.read(OWN_FILE).find("\nVCR.Speed = 9\r\n"), std::string::npos) << folder.read(OWN_FILE);
+}
+
 TEST_F(Preferences, OnlyAFileThatTheLastLoadReadIsReplaced)
 {
     // A share mounted late, a file put back from a backup, another session that saved meanwhile: a file that the last

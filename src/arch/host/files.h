@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// The host's files, by the host's names. A call that fails gives false, -1 or nothing, and leaves the reason in errno;
-// a look at a name gives its answer and reason as a value.
+// The host's files, by the host's names. A call that fails gives false, -1 or nothing, and leaves the reason in errno,
+// but for a look at a name and the open of what it found, which give the answer and its reason as a value.
 //
 // Game folders come from systems that ignore letter case. So each component of a name is tried exactly, then without
 // its trailing dots, then without regard to ASCII case; creating a file reuses such a match. That last try lists the

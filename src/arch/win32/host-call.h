@@ -20,7 +20,7 @@ inline simple_string fromHostResult(const std::string& host_name)
     return fromHostName(simple_string(host_name));
 }
 
-/// Throws the reason that a call left in errno, for the file with this internal name.
+/// Throws the reason, a value of errno, for the file with this internal name.
 template <typename Exception>
 [[noreturn]] void throwSystemError(int error, const simple_string& internal_name)
 {
