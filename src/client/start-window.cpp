@@ -45,13 +45,16 @@ simple_string formatFights(int count)
     return strFormat(translate("%d fight%!1{s%}"), count);
 }
 
-/// Lists a directory that the user goes to; one that cannot be listed is shown in a box, and the list stays.
-void changeDirectory(const std::function<void()>& change)
+/// Lists a directory that the user goes to; one that cannot be listed is shown in a box, and the list stays. False
+/// then.
+bool changeDirectory(const std::function<void()>& change)
 {
     try {
         change();
+        return true;
     } catch (const FileProblemException& problem) {
         showFileProblem(problem);
+        return false;
     }
 }
 
@@ -264,7 +267,10 @@ void WVcrGameChooserWindow::onCrumbClick(int index)
     if (index + 1 == crumb_trail.getNumItems()) {
         return;
     }
-    changeDirectory([&] { dir_chooser.setDirectory(crumb_trail.getDirectory(index)); });
+    if (!changeDirectory([&] { dir_chooser.setDirectory(crumb_trail.getDirectory(index)); })) {
+        // The trail names the folder still listed, not the crumb that led nowhere.
+        crumb_trail.setCurrentRightAligned(crumb_trail.getNumItems() - 1);
+    }
     dir_chooser.requestFocus();
 }
 

@@ -43,6 +43,7 @@ public:
 
     WDirectoryChooser& getDirectoryChooser() { return dir_chooser; }
     WVcrGameChooser& getPlayerChooser() { return player_chooser; }
+    UIDirectoryCrumbTrail& getCrumbTrail() { return crumb_trail; }
 
 private:
     void init();

@@ -400,9 +400,11 @@ TEST_F(StartWindowTest, AFolderThatCannotBeListedOnceTheSessionHasBegunIsShownIn
             EXPECT_TRUE(boxShows("/outer:Nosuchfileordirectory")) << w.way << ": " << readScreen();
             press(key_Enter);
             const WDirectoryChooser& chooser = getWindow().getDirectoryChooser();
+            const UIDirectoryCrumbTrail& crumbs = getWindow().getCrumbTrail();
             EXPECT_EQ(chooser.getDirectory()->getDirectoryName(), root.internalName("outer/inner")) << w.way;
             EXPECT_TRUE(shows("deep")) << w.way;
             EXPECT_TRUE(chooser.hasState(st_Focused)) << w.way;
+            EXPECT_EQ(crumbs.getCurrent() + 1, crumbs.getNumItems()) << w.way;
             fs::rename(root.hostName("moved"), root.hostName("outer"));
             press(key_Escape);
         })) << w.way;
