@@ -65,17 +65,17 @@ WDirectoryChooser::WDirectoryChooser(const Ptr<Directory>& directory, bool selec
 {
     sig_double_click.add(this, &WDirectoryChooser::enterCurrent);
 
-    const Ptr<Directory> parent = select_in_parent ? directory->getParentDirectory() : nullptr;
+    const Ptr<Directory> parent = select_in_parent && directory ? directory->getParentDirectory() : nullptr;
     if (parent && tryLoadList(lm_Normal, parent)) {
         selectChild(directory);
-    } else if (!tryLoadList(lm_Normal, directory)) {
-        loadList(lm_Places, nullptr);
+    } else {
+        setDirectory(directory);
     }
 }
 
 void WDirectoryChooser::setDirectory(const Ptr<Directory>& d)
 {
-    tryLoadList(d ? lm_Normal : lm_Places, d);
+    loadList(d ? lm_Normal : lm_Places, d);
 }
 
 void WDirectoryChooser::enterCurrent()
@@ -84,16 +84,21 @@ void WDirectoryChooser::enterCurrent()
         return;
     }
     const Entry& entry = entries[current];
+    bool loaded = false;
     switch (entry.kind) {
     case dk_Places:
-        tryLoadList(lm_Places, nullptr);
+        loaded = tryLoadList(lm_Places, nullptr);
         break;
     case dk_Content:
-        tryLoadList(lm_Content, dir);
+        loaded = tryLoadList(lm_Content, dir);
         break;
     default:
-        tryLoadList(lm_Normal, entry.dir);
+        loaded = tryLoadList(lm_Normal, entry.dir);
         break;
+    }
+    // Nothing is said: the list coming back, at its top, shows that the entry led nowhere.
+    if (!loaded) {
+        tryLoadList(dir ? lm_Normal : lm_Places, dir);
     }
 }
 
@@ -101,7 +106,7 @@ void WDirectoryChooser::goUp()
 {
     if (dir) {
         if (const Ptr<Directory> parent = dir->getParentDirectory()) {
-            tryLoadList(lm_Normal, parent);
+            loadList(lm_Normal, parent);
         }
     }
 }

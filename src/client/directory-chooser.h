@@ -30,17 +30,21 @@ public:
         lm_Places = 2,
     };
 
-    /// Lists the directory, or with `select_in_parent` its parent with the directory as the current line. A directory
-    /// that cannot be listed makes it try the directory itself, and then the places.
+    /// Lists the directory, or with `select_in_parent` its parent with the directory as the current line; null lists
+    /// the places. A parent that cannot be listed leaves the directory itself; a directory that cannot be listed
+    /// throws FileProblemException.
     WDirectoryChooser(const Ptr<Directory>& directory, bool select_in_parent, int id);
 
-    /// Lists a directory, or the places for null. A directory that cannot be listed leaves the list as it was.
+    /// Lists a directory, or the places for null. A directory that cannot be listed throws FileProblemException and
+    /// leaves the list as it was.
     void setDirectory(const Ptr<Directory>& d);
 
-    /// Acts on the current line; as setDirectory, a failure leaves the list as it was.
+    /// Acts on the current line. Where that cannot be listed, the list that was there is loaded again, with its first
+    /// line current; if that fails as well, the list stays as it was.
     void enterCurrent();
 
-    /// Lists the parent. Nothing happens at a root or in the places.
+    /// Lists the parent. Nothing happens at a root or in the places. A parent that cannot be listed throws as
+    /// setDirectory does.
     void goUp();
 
     /// The directory of the current line if that leads into one; else null.

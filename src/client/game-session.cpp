@@ -41,9 +41,14 @@ bool openPickedGame(const simple_string& game_name)
         return true;
     } catch (const FileProblemException& problem) {
         raiseHooks(hook_ForgetGame);
-        showMessageBox(describeException(problem), translate("VCR Player"));
+        showFileProblem(problem);
         return false;
     }
+}
+
+void showFileProblem(const FileProblemException& problem)
+{
+    showMessageBox(describeException(problem), translate("VCR Player"));
 }
 
 void closeGame()

@@ -2,6 +2,8 @@
 
 #include "tolvek/string.h"
 
+class FileProblemException;
+
 // A game is used between openGame and closeGame. Otherwise the specification folder stands in for one, as resetGame
 // leaves it.
 
@@ -13,6 +15,9 @@ void openGame(const simple_string& game_name);
 
 /// The same for a game that the user has picked: a failure shows a message box, forgets the game and gives false.
 bool openPickedGame(const simple_string& game_name);
+
+/// Tells the user in a box what went wrong with the file, in a session that goes on.
+void showFileProblem(const FileProblemException& problem);
 
 /// Forgets the game and saves the preferences.
 void closeGame();

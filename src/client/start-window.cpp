@@ -3,6 +3,7 @@
 #include "client/command-line.h"
 #include "client/game-session.h"
 #include "client/widgets/label.h"
+#include "io/exceptions.h"
 #include "io/path-name.h"
 #include "tolvek/format.h"
 #include "ui/builder.h"
@@ -13,6 +14,9 @@
 #include "util/struct-layout.h"
 #include "util/translate.h"
 #include "vusk/record.h"
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -41,12 +45,44 @@ simple_string formatFights(int count)
     return strFormat(translate("%d fight%!1{s%}"), count);
 }
 
+/// Lists a directory that the user goes to; one that cannot be listed is shown in a box, and the list stays. False
+/// then.
+bool changeDirectory(const std::function<void()>& change)
+{
+    try {
+        change();
+        return true;
+    } catch (const FileProblemException& problem) {
+        showFileProblem(problem);
+        return false;
+    }
+}
+
 } // namespace
 
 bool doChooser(VantrelOptionParser& parser, bool select_in_parent)
 {
-    WVcrGameChooserWindow window(openDirectory(parser.params[1]), select_in_parent, parser);
-    return ui_root->runModal(window) == cm_OK;
+    const Ptr<Directory> directory = openDirectory(parser.params[1]);
+    std::optional<WVcrGameChooserWindow> window;
+    std::optional<FileProblemException> problem;
+    try {
+        window.emplace(directory, select_in_parent, parser);
+    } catch (const FileProblemException& failure) {
+        // Once the session has begun, an end would lose its settings.
+        if (!select_in_parent) {
+            throw;
+        }
+        problem = failure;
+        window.emplace(nullptr, false, parser);
+    }
+
+    ui_root->addWindow(*window);
+    if (problem) {
+        showFileProblem(*problem);
+    }
+    const int result = ui_root->run();
+    ui_root->removeWindow(*window);
+    return result == cm_OK;
 }
 
 WVcrGameChooser::WVcrGameChooser(int id) : WPlayerChooser(id)
@@ -158,7 +194,7 @@ bool WVcrGameChooserWindow::handleKey(int key)
         return true;
     case key_Left:
         if (in_directories) {
-            dir_chooser.goUp();
+            changeDirectory([&] { dir_chooser.goUp(); });
         } else {
             focusIfEnabled(dir_chooser);
         }
@@ -231,7 +267,10 @@ void WVcrGameChooserWindow::onCrumbClick(int index)
     if (index + 1 == crumb_trail.getNumItems()) {
         return;
     }
-    dir_chooser.setDirectory(crumb_trail.getDirectory(index));
+    if (!changeDirectory([&] { dir_chooser.setDirectory(crumb_trail.getDirectory(index)); })) {
+        // The trail names the folder still listed, not the crumb that led nowhere.
+        crumb_trail.setCurrentRightAligned(crumb_trail.getNumItems() - 1);
+    }
     dir_chooser.requestFocus();
 }
 

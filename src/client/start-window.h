@@ -11,6 +11,10 @@ class VantrelOptionParser;
 /// Runs the start window on the game directory params[1]. True when the user has chosen a recording, which is then
 /// in params[0] with its directory in params[1], whose game is loaded (openPickedGame). A game that fails to load is
 /// reported in a box and the window stays. With `select_in_parent` the parent is listed, with the game current.
+///
+/// A directory that cannot be listed throws FileProblemException at the first start, when nothing can be lost yet.
+/// With `select_in_parent`, when the session has begun, it is reported in a box over the window, which lists the
+/// places; so is one that the user goes to in the window.
 bool doChooser(VantrelOptionParser& parser, bool select_in_parent);
 
 /// The players of a directory, with the number of fights of each one's recording. Only those who have one can be
@@ -39,6 +43,7 @@ public:
 
     WDirectoryChooser& getDirectoryChooser() { return dir_chooser; }
     WVcrGameChooser& getPlayerChooser() { return player_chooser; }
+    UIDirectoryCrumbTrail& getCrumbTrail() { return crumb_trail; }
 
 private:
     void init();

@@ -3,7 +3,9 @@
 #include "support/base/child-process.h"
 #include "support/base/console-capture.h"
 #include "support/base/failing-files.h"
+#include "support/base/file-problem.h"
 #include "support/base/temp-dir.h"
+#include "support/host-faults.h"
 #include "support/ui/ui-test.h"
 
 #include <filesystem>
@@ -105,20 +107,46 @@ TEST_F(DirectoryChooserTest, ShowsTheGameSlotsOfAClientDirectory)
     EXPECT_EQ(listNames(chooser).size(), 11u);
 }
 
-TEST_F(DirectoryChooserTest, AFolderThatCannotBeListedKeepsTheList)
+TEST_F(DirectoryChooserTest, AFolderThatCannotBeEnteredListsTheFolderAgainAtItsTop)
 {
     root.write("gamestat.dat", makeGameStat(1648, "Lost"));
     WDirectoryChooser chooser(root.directory(), false, 10);
     const std::vector<std::string> before = listNames(chooser);
+    int reloads = 0;
+    chooser.sig_dir_change.add([&] { ++reloads; });
 
     // Slot 1's folder does not exist.
     chooser.setCurrent(1, +1);
     chooser.enterCurrent();
     EXPECT_EQ(listNames(chooser), before);
-    EXPECT_EQ(chooser.getCurrent(), 1);
+    EXPECT_EQ(chooser.getCurrent(), 0);
+    EXPECT_EQ(reloads, 1);
+}
 
-    chooser.setDirectory(root.directory("missing"));
-    EXPECT_EQ(chooser.getDirectory()->getDirectoryName(), root.internalName());
+TEST_F(DirectoryChooserTest, AFolderThatCannotBeListedIsNamedAndTheListStays)
+{
+    root.makeFolder("outer/inner/deep");
+    root.write("file.dat", "x");
+    WDirectoryChooser chooser(root.directory("outer/inner"), false, 10);
+    int reloads = 0;
+    chooser.sig_dir_change.add([&] { ++reloads; });
+    const auto stays = [&](const std::string& what) {
+        EXPECT_EQ(chooser.getDirectory()->getDirectoryName(), root.internalName("outer/inner")) << what;
+        EXPECT_EQ(listNames(chooser), (std::vector<std::string>{"[Up one level]", "deep", "[Other Places]"})) << what;
+        EXPECT_EQ(reloads, 0) << what;
+    };
+
+    EXPECT_EQ(fileProblemOf([&] { chooser.setDirectory(root.directory("missing")); }),
+              root.hostName("missing") + ": No such file or directory");
+    stays("missing");
+    EXPECT_EQ(fileProblemOf([&] { chooser.setDirectory(root.directory("file.dat")); }),
+              root.hostName("file.dat") + ": Not a directory");
+    stays("file");
+
+    // The parent went while it was listed.
+    std::filesystem::rename(root.hostName("outer"), root.hostName("moved"));
+    EXPECT_EQ(fileProblemOf([&] { chooser.goUp(); }), root.hostName("outer") + ": No such file or directory");
+    stays("parent");
 }
 
 TEST_F(DirectoryChooserTest, GameSlotsThatCannotBeReadAreNamedAndTheFolderIsListed)
@@ -164,17 +192,60 @@ TEST_F(DirectoryChooserTest, AnUnreadableParentFallsBackToTheFolderItself)
     const std::optional<std::string> seen = outputOfChild(
         [&] {
             const WDirectoryChooser chooser(root.directory("locked/game"), true, 10);
-            return std::string(chooser.getDirectory()->getDirectoryName().c_str());
+            return std::string(chooser.getDirectory()->getDirectoryName().c_str()) + "\n"
+                   + fileProblemOf([&] { const WDirectoryChooser itself(root.directory("locked"), false, 10); });
         },
         getRestrictedUser());
-    ASSERT_TRUE(seen);
-    EXPECT_EQ(*seen, root.internalName("locked/game").c_str());
-
-    // A folder that is missing altogether leaves the places.
-    WDirectoryChooser chooser(root.directory("missing"), false, 10);
-    EXPECT_FALSE(chooser.getDirectory());
-    EXPECT_EQ(listNames(chooser), std::vector<std::string>{"/"});
     chmod(root.hostName("locked").c_str(), 0755);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(*seen, std::string(root.internalName("locked/game").c_str()) + "\n" + root.hostName("locked")
+                         + ": Permission denied");
+}
+
+TEST_F(DirectoryChooserTest, AFolderToStartInThatCannotBeListedIsNamed)
+{
+    root.makeFolder("game");
+    root.write("file.dat", "x");
+    const struct {
+        const char* folder;
+        bool select_in_parent;
+        const char* reason;
+    } cases[] = {
+        {"missing", false, ": No such file or directory"},
+        {"file.dat", false, ": Not a directory"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            fileProblemOf([&] { const WDirectoryChooser chooser(root.directory(c.folder), c.select_in_parent, 10); }),
+            root.hostName(c.folder) + c.reason)
+            << c.folder << " " << c.select_in_parent;
+    }
+
+    // A listing that fails once: of the parent, which leaves the folder itself, or of the folder.
+    const auto listed = [&](bool select_in_parent) {
+        return answerWhileEachListingFails([&] {
+            std::string name;
+            const std::string problem = fileProblemOf([&] {
+                const WDirectoryChooser chooser(root.directory("game"), select_in_parent, 10);
+                name = chooser.getDirectory()->getDirectoryName().c_str();
+            });
+            return name.empty() ? problem : name;
+        });
+    };
+    const std::string game = root.internalName("game").c_str();
+    const std::string failed = root.hostName("game") + ": Input/output error";
+    const std::vector<std::string> in_parent = listed(true);
+    EXPECT_EQ(in_parent.front(), root.internalName().c_str());
+    EXPECT_EQ(std::count(in_parent.begin(), in_parent.end(), game), 1) << testing::PrintToString(in_parent);
+    EXPECT_EQ(std::count(in_parent.begin(), in_parent.end(), in_parent.front()), in_parent.size() - 1);
+    const std::vector<std::string> itself = listed(false);
+    EXPECT_EQ(std::count(itself.begin(), itself.end(), failed), 1) << testing::PrintToString(itself);
+    EXPECT_EQ(std::count(itself.begin(), itself.end(), game), itself.size() - 1);
+
+    // Nothing lists the places.
+    const WDirectoryChooser places(nullptr, false, 10);
+    EXPECT_FALSE(places.getDirectory());
+    EXPECT_EQ(listNames(places), std::vector<std::string>{"/"});
 }
 
 TEST_F(DirectoryChooserTest, PlacesLeadBackToTheRoot)

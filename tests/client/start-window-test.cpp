@@ -8,7 +8,9 @@
 #include "io/path-name.h"
 #include "support/base/console-capture.h"
 #include "support/base/failing-files.h"
+#include "support/base/file-problem.h"
 #include "support/base/temp-dir.h"
+#include "support/host-faults.h"
 #include "support/screens/screen-test.h"
 #include "ui/event.h"
 #include "util/struct-layout.h"
@@ -51,6 +53,15 @@ protected:
     bool runChooser(bool select_in_parent, const std::function<void()>& script)
     {
         return play([&] { return doChooser(parser, select_in_parent); }, script);
+    }
+
+    /// Whether the screen shows the text, spaces left out: a box may wrap a long path at any letter, which puts a
+    /// space into the screen's text.
+    bool boxShows(const std::string& text)
+    {
+        std::string screen = readScreen();
+        std::erase(screen, ' ');
+        return screen.find(text) != std::string::npos;
     }
 
     WVcrGameChooserWindow& getWindow() { return dynamic_cast<WVcrGameChooserWindow&>(*ui_root->getFirstChild()); }
@@ -230,10 +241,7 @@ TEST_F(StartWindowTest, AGameThatDoesNotLoadIsReportedOverTheWindow)
                 for (const int key : w.keys) {
                     press(key);
                 }
-                // The box may wrap the long path at any letter, which puts a space into the screen's text.
-                std::string screen = readScreen();
-                std::erase(screen, ' ');
-                EXPECT_NE(screen.find(f.shown), std::string::npos) << trace << ": " << screen;
+                EXPECT_TRUE(boxShows(f.shown)) << trace << ": " << readScreen();
                 EXPECT_TRUE(shows("Game directory:")) << trace;
                 press(key_Enter);
                 EXPECT_EQ(getWindow().getDirectoryChooser().getSelectedDirectory()->getTitle(), "game") << trace;
@@ -332,5 +340,73 @@ TEST_F(StartWindowTest, AFightCountThatCannotBeReadCountsAsNone)
         const bool fails = c.fail_at < FLEET_HEADER_SIZE;
         EXPECT_EQ(capture.contains(root.hostName("game/") + c.file + ": Input/output error"), fails)
             << where << capture.getText();
+    }
+}
+
+TEST_F(StartWindowTest, AFolderToStartInThatCannotBeListedEndsTheStart)
+{
+    root.write("file.dat", "x");
+    const auto start = [&](const std::string& folder) {
+        parser.params[1] = root.internalName(folder);
+        return fileProblemOf([&] {
+            runChooser(false, [&] {
+                if (isRunning()) {
+                    press(key_Escape);
+                }
+            });
+        });
+    };
+    EXPECT_EQ(start("missing"), root.hostName("missing") + ": No such file or directory");
+    EXPECT_EQ(start("file.dat"), root.hostName("file.dat") + ": Not a directory");
+
+    // A listing that fails once, for a moment: the one of the folder ends the start, the others are passed over.
+    const std::vector<std::string> answers = answerWhileEachListingFails([&] { return start("game"); });
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), root.hostName("game") + ": Input/output error"), 1)
+        << testing::PrintToString(answers);
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), "nothing thrown"), answers.size() - 1)
+        << testing::PrintToString(answers);
+}
+
+TEST_F(StartWindowTest, AFolderThatCannotBeListedOnceTheSessionHasBegunIsShownInABox)
+{
+    namespace fs = std::filesystem;
+    root.makeFolder("outer/inner/deep");
+
+    // Back from a recording whose folder and its parent have gone: the places are listed.
+    parser.params[1] = root.internalName("gone/game");
+    parser.params[0] = makePathName(parser.params[1], "vcr7.dat");
+    EXPECT_FALSE(runChooser(true, [&] {
+        EXPECT_TRUE(boxShows("/gone/game:Nosuchfileordirectory")) << readScreen();
+        EXPECT_TRUE(shows("Game directory:"));
+        snapshot("start-window-folder-gone");
+        press(key_Enter);
+        EXPECT_FALSE(getWindow().getDirectoryChooser().getDirectory());
+        EXPECT_FALSE(boxShows("Nosuchfile"));
+        press(key_Escape);
+    }));
+
+    // The parent went while its folder was listed: Left to it, or a click on its crumb.
+    const struct {
+        const char* way;
+        std::function<void()> act;
+    } ways[] = {{"Left", [&] { press(key_Left); }}, {"crumb", [&] { click("outer"); }}};
+    for (const auto& w : ways) {
+        parser.params[1] = root.internalName("outer/inner");
+        parser.params[0] = "";
+        EXPECT_FALSE(runChooser(false, [&] {
+            ASSERT_TRUE(shows("deep")) << w.way;
+            fs::rename(root.hostName("outer"), root.hostName("moved"));
+            w.act();
+            EXPECT_TRUE(boxShows("/outer:Nosuchfileordirectory")) << w.way << ": " << readScreen();
+            press(key_Enter);
+            const WDirectoryChooser& chooser = getWindow().getDirectoryChooser();
+            const UIDirectoryCrumbTrail& crumbs = getWindow().getCrumbTrail();
+            EXPECT_EQ(chooser.getDirectory()->getDirectoryName(), root.internalName("outer/inner")) << w.way;
+            EXPECT_TRUE(shows("deep")) << w.way;
+            EXPECT_TRUE(chooser.hasState(st_Focused)) << w.way;
+            EXPECT_EQ(crumbs.getCurrent() + 1, crumbs.getNumItems()) << w.way;
+            fs::rename(root.hostName("moved"), root.hostName("outer"));
+            press(key_Escape);
+        })) << w.way;
     }
 }

@@ -272,6 +272,27 @@ TEST_F(ProgramTest, AFailedStartEndsWithTheStandardStreamsClosed)
     }
 }
 
+TEST_F(ProgramTest, AFolderToStartInThatCannotBeListedEndsTheStartWithItsName)
+{
+    parent.write("file.dat", "x");
+    const struct {
+        std::string folder;
+        const char* reason;
+    } cases[] = {
+        {parent.hostName("no/such"), ": No such file or directory"},
+        {parent.hostName("file.dat"), ": Not a directory"},
+    };
+    for (const auto& c : cases) {
+        ChildProcess program({elsewhere.hostName("vantrel"), "-dir", c.folder}, options());
+        display->waitForWindow("^Output$");
+        display->pressKey("Return");
+        EXPECT_EQ(program.wait(), 1) << c.folder;
+        EXPECT_NE(program.standardError().find("\nError during initialisation: " + c.folder + c.reason + "\n"),
+                  std::string::npos)
+            << program.standardError();
+    }
+}
+
 TEST_F(ProgramTest, GoesOnWithTheShippedShipListForAGameFolderThatIsNotThere)
 {
     const auto program = start({"-sim", parent.hostName("no/such/game")});
