@@ -11,6 +11,9 @@
 #include "util/log.h"
 #include "util/translate.h"
 
+#include <array>
+#include <optional>
+
 const ModuleHook preferences_hooks[] = {
     {hook_Reset | hook_LoadSpecs, loadUserPreferences},
     {hook_SaveUserConfig, saveUserPreferences},
@@ -23,17 +26,22 @@ constexpr char DEFAULT_EXPORT_FIELDS[] = "Id@5,Name@20";
 
 constinit const ValueEnumParser sim_mode_parser("Host,Dravn2,Dravn3,Dravn4,Vusk,NuHost");
 
-/// Where the saves write: where the last load read the file, else where it met one that it could not read, else
-/// where a new one goes.
-PreferencesLocation preferences_location = loc_SettingsFolder;
+/// The places that a load searches, in its order. A new file goes to the first.
+constexpr PreferencesLocation SEARCH_ORDER[] = {loc_SettingsFolder, loc_DataFolder};
 
-/// Whether the last load read the file at preferences_location, or a save since wrote it. Only then may a save replace
-/// a file there: one that the load did not read is the user's, whether it could not be read or came later, from
-/// another session, a backup or a share mounted late, and this session's values would be put over it.
-bool has_read_file = false;
+/// What the last load found, which decides where a save writes and what it may replace.
+struct LoadedPreferences {
+    /// The place whose file is this session's to rewrite: the last load read it, or a save since wrote it. Where there
+    /// is none, any file in a place is the user's, whether the load could not read it or it came later, from another
+    /// session, a backup or a share mounted late: this session's values would be put over it, or a new file in the
+    /// first place would hide it from every later load. So then a save creates the first only where no place holds one.
+    std::optional<PreferencesLocation> preferences_location;
 
-/// Why the last load could not read the file at preferences_location; empty if it read one, or met none.
-simple_string unread_file_problem;
+    /// Why the last load could not read the file of each place; empty where it met none.
+    std::array<simple_string, 2> unread_file_problems;
+};
+
+LoadedPreferences loaded;
 
 bool has_failed_to_save = false;
 
@@ -79,37 +87,54 @@ Ptr<Stream> readWhole(Stream& file)
     return content;
 }
 
-/// The console error of a save that finds a file that the last load did not read.
-void reportUnreadFile(const simple_string& name)
+/// The console error of a save that leaves the file as it is, after what it met.
+void reportNotSaved(const simple_string& problem)
 {
-    if (unread_file_problem.empty()) {
-        logError(strFormat(translate("%s appeared while the program ran -- settings not saved"), toHostName(name)));
-    } else {
-        logError(strFormat(translate("%s when the settings were loaded -- settings not saved"), unread_file_problem));
-    }
+    logError(strFormat(translate("%s -- settings not saved"), problem));
 }
 
-/// False, after a console error, if there is an old file that the last load did not read or that cannot be read now:
-/// its content would be lost.
-bool makeUpdatedText(const simple_string& name, simple_string& text)
+/// False, after a console error, if a place holds a file that the last load did not read, or one that cannot be
+/// looked at now: a save would replace it, or hide it.
+bool isEveryPlaceEmpty()
+{
+    for (const PreferencesLocation location : SEARCH_ORDER) {
+        const simple_string name = getPreferencesFileName(location);
+        const simple_string& load_problem = loaded.unread_file_problems[location];
+        simple_string problem;
+        try {
+            if (!openIfPresent(name)) {
+                continue;
+            }
+            problem = strFormat(translate("%s appeared while the program ran"), toHostName(name));
+        } catch (const FileProblemException& look_problem) {
+            problem = describeException(look_problem);
+        }
+        reportNotSaved(load_problem.empty() ? problem
+                                            : strFormat(translate("%s when the settings were loaded"), load_problem));
+        return false;
+    }
+    return true;
+}
+
+/// The new content of the file: the old one's, where it is this session's own, updated. False, after a console
+/// error, if that one cannot be read now, or there is a file that a save must leave.
+bool makeUpdatedText(simple_string& text)
 {
     MemoryStream output;
     ConfigFileUpdater updater(getUserPreferences(), output);
-    try {
-        if (const Ptr<Stream> old_file = openIfPresent(name)) {
-            if (!has_read_file) {
-                reportUnreadFile(name);
-                return false;
+    if (!loaded.preferences_location) {
+        if (!isEveryPlaceEmpty()) {
+            return false;
+        }
+    } else {
+        try {
+            if (const Ptr<Stream> old_file = openIfPresent(getPreferencesFileName(*loaded.preferences_location))) {
+                parsePreferences(updater, *old_file);
             }
-            parsePreferences(updater, *old_file);
+        } catch (const FileProblemException& problem) {
+            reportNotSaved(describeException(problem));
+            return false;
         }
-    } catch (const FileProblemException& problem) {
-        if (!has_read_file) {
-            reportUnreadFile(name);
-        } else {
-            logError(describeException(problem));
-        }
-        return false;
     }
     updater.writeMissing();
     text = output.getContent();
@@ -168,10 +193,8 @@ simple_string getPreferencesFileName(PreferencesLocation location)
 
 void loadUserPreferences()
 {
-    preferences_location = loc_SettingsFolder;
-    has_read_file = false;
-    unread_file_problem.clear();
-    for (const PreferencesLocation location : {loc_SettingsFolder, loc_DataFolder}) {
+    loaded = {};
+    for (const PreferencesLocation location : SEARCH_ORDER) {
         // A failing drive must not end the program, nor a file in the first place that cannot be read keep the
         // second from being read.
         try {
@@ -182,42 +205,39 @@ void loadUserPreferences()
             const Ptr<Stream> content = readWhole(*file);
             ConfigFileParser parser(getUserPreferences(), true, src_User);
             parsePreferences(parser, *content);
-            preferences_location = location;
-            has_read_file = true;
-            unread_file_problem.clear();
+            loaded.preferences_location = location;
             return;
         } catch (const FileProblemException& problem) {
             logError(describeException(problem));
-            if (unread_file_problem.empty()) {
-                preferences_location = location;
-                unread_file_problem = describeException(problem);
-            }
+            loaded.unread_file_problems[location] = describeException(problem);
         }
     }
 }
 
 void saveUserPreferences()
 {
-    const simple_string name = getPreferencesFileName(preferences_location);
-    simple_string text;
     has_failed_to_save = true;
-    if (!makeUpdatedText(name, text)) {
+    simple_string text;
+    if (!makeUpdatedText(text)) {
         return;
     }
-    if (preferences_location == loc_SettingsFolder) {
+    const PreferencesLocation location = loaded.preferences_location.value_or(SEARCH_ORDER[0]);
+    if (location == loc_SettingsFolder) {
         createPreferencesDirectory();
     }
+    const simple_string name = getPreferencesFileName(location);
     // A full disk or a failing drive must not end the program; the old file stays whole.
     try {
         saveFile(name, [&text](Stream& file) { file.fullWrite(text.data(), text.size()); });
         has_failed_to_save = false;
         // What is there now is this session's own, as if a load had read it.
-        has_read_file = true;
-        unread_file_problem.clear();
-    } catch (const FileOpenException&) {
-        logError(strFormat(translate("Unable to create configuration file \"%s\""), toHostName(name)));
+        loaded.preferences_location = location;
+    } catch (const FileOpenException& problem) {
+        const simple_string unable =
+            strFormat(translate("Unable to create configuration file \"%s\""), toHostName(name));
+        reportNotSaved(unable + ": " + problem.what());
     } catch (const FileProblemException& problem) {
-        logError(describeException(problem));
+        reportNotSaved(describeException(problem));
     }
 }
 

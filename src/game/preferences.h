@@ -55,9 +55,10 @@ simple_string getPreferencesFileName(PreferencesLocation location);
 void loadUserPreferences();
 
 /// Rewrites the file that the last load read, keeping comments and foreign keys. Where that load read none, it creates
-/// the file where the load met one that it could not read, else in our own folder; a file that is there by then is
-/// left as it is, since this session's values would replace the user's. A file that stays as it is, and one that
-/// cannot be created or written, is a console error; nothing throws.
+/// the file in our own folder, but only where no place that the load searches holds one by then: that one is the
+/// user's, and this session's values would replace it, or a new file would hide it from every later load. A save that
+/// leaves the file as it is, for that or because it cannot be created or written, is a console error that says that
+/// the settings were not saved, and why; nothing throws.
 void saveUserPreferences();
 
 /// Whether the last saveUserPreferences left the file as it was, after its console error.

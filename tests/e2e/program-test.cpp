@@ -390,30 +390,90 @@ TEST_F(ProgramTest, SettingsThatCouldNotBeReadAreLeftWhenTheFaultHasPassed)
 TEST_F(ProgramTest, SettingsThatAppearWhileItRunsAreLeft)
 {
     // A share mounted late, a file put back from a backup, another session that saved meanwhile. The start found no
-    // settings, so the end must not put this session's defaults over the user's; a file that is still not there at
-    // the end is created, as SettingsSurviveARestart shows.
-    const std::string settings = home.hostName(".config/Orvex2/orvex2.ini");
+    // settings in either place, so the end must not put this session's defaults over the user's, nor a new file in the
+    // first place, which would hide a file in the second from every later start; a file that is still not there at the
+    // end is created in the first.
+    const std::string own = ".config/Orvex2/orvex2.ini";
+    const std::string loose = ".config/orvex2.ini";
     const std::string users =
         "# my settings\nVCR.Speed = 5\nSim.DefaultMode = Vusk\nForeign.Key = 1\nSound.Enabled = No\n";
+    const struct {
+        const std::string* written; ///< While it runs; none stays none.
+        const std::string& other;   ///< The place that is to hold nothing.
+    } cases[] = {
+        {&own, loose},
+        {&loose, own},
+        {nullptr, loose},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(home.hostName(".config"));
+        home.makeFolder(".config");
+        const auto program = start();
+        if (c.written) {
+            home.write(*c.written, users);
+        }
+        display->pressKey("Escape");
+        if (c.written) {
+            display->waitForWindow("^Output$");
+            display->pressKey("Return");
+        }
+        const std::optional<int> status = program->wait();
+        const std::string shown = program->standardError();
+        EXPECT_EQ(status, c.written ? 1 : 0) << shown;
+        EXPECT_FALSE(home.exists(c.other)) << shown;
+        if (c.written) {
+            EXPECT_NE(shown.find(home.hostName(*c.written) + " appeared while the program ran -- settings not saved\n"),
+                      std::string::npos)
+                << shown;
+            EXPECT_EQ(home.read(*c.written), users);
+        } else {
+            EXPECT_EQ(shown.find("settings not saved"), std::string::npos) << shown;
+            EXPECT_TRUE(home.read(own).starts_with("Messages.CollapseOld = No\r\n")) << home.read(own);
+        }
+    }
+}
 
-    const auto program = start();
-    home.write(".config/Orvex2/orvex2.ini", users);
-    display->pressKey("Escape");
-    display->waitForWindow("^Output$");
-    display->pressKey("Return");
-    EXPECT_EQ(program->wait(), 1);
-    EXPECT_NE(program->standardError().find(settings + " appeared while the program ran -- settings not saved\n"),
-              std::string::npos)
-        << program->standardError();
-    EXPECT_EQ(home.read(".config/Orvex2/orvex2.ini"), users);
+TEST_F(ProgramTest, SettingsThatCannotBeReadAtTheEndAreLeftWithTheReason)
+{
+    // The file that the start read, replaced while the program runs: by a folder, or by a link to a disk that is not
+    // mounted now.
+    namespace fs = std::filesystem;
+    const std::string settings = home.hostName(".config/Orvex2/orvex2.ini");
+    const struct {
+        std::function<void()> replace;
+        std::string problem;
+        std::function<bool()> is_left;
+    } cases[] = {
+        {[&] { fs::create_directory(settings); }, settings + ": Not a regular file",
+         [&] { return fs::is_directory(settings) && fs::is_empty(settings); }},
+        {[&] { fs::create_symlink("/unmounted/orvex2.ini", settings); }, settings + ": No such file or directory",
+         [&] { return fs::read_symlink(settings) == "/unmounted/orvex2.ini"; }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(home.hostName(".config"));
+        home.write(".config/Orvex2/orvex2.ini", "VCR.Speed = 5\n");
+        const auto program = start();
+        fs::remove(settings);
+        c.replace();
+        display->pressKey("Escape");
+        display->waitForWindow("^Output$");
+        display->pressKey("Return");
+        const std::optional<int> status = program->wait();
+        const std::string shown = program->standardError();
+        EXPECT_EQ(status, 1) << shown;
+        EXPECT_NE(shown.find(c.problem + " -- settings not saved\n"), std::string::npos) << shown;
+        EXPECT_TRUE(c.is_left()) << c.problem;
+        EXPECT_FALSE(home.exists(".config/orvex2.ini")) << c.problem;
+        EXPECT_EQ(home.list(".config/Orvex2"), std::vector<std::string>{"orvex2.ini"}) << c.problem;
+    }
 }
 
 TEST_F(ProgramTest, SettingsThatCannotBeSavedAtTheEndAreShownAndFail)
 {
     // The console goes with the last window: the end is the last chance to say that this session's settings are lost.
     home.write(".config/Orvex2", "a file in the way");
-    const std::string message =
-        "Unable to create configuration file \"" + home.hostName(".config/Orvex2/orvex2.ini") + "\"\n";
+    const std::string message = "Unable to create configuration file \"" + home.hostName(".config/Orvex2/orvex2.ini")
+                                + "\": Not a directory -- settings not saved\n";
     const auto press_escape = [&] { display->pressKey("Escape"); };
     const struct {
         std::vector<std::string> arguments;

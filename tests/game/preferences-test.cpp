@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,9 @@ constexpr char LOOSE_FILE[] = "home/settings/orvex2.ini";
 
 /// What the end says after a problem of the last load's with the file that it would have read.
 constexpr char NOT_SAVED_SINCE_THE_LOAD[] = " when the settings were loaded -- settings not saved";
+
+/// What the end says after the problem that it met itself.
+constexpr char NOT_SAVED[] = " -- settings not saved";
 
 void giveToUser(const std::filesystem::path& path, unsigned user)
 {
@@ -354,8 +358,9 @@ TEST_F(Preferences, AFileThatFailsPartOfTheWayGivesTheSecondPlaceNoneOfItsValues
     EXPECT_EQ(folder.read(OWN_FILE), first);
 }
 
-TEST_F(Preferences, WhereNeitherPlaceCanBeReadTheFirstIsTheOneToSave)
+TEST_F(Preferences, WhereNeitherPlaceCanBeReadThePlaceThatStillHoldsOneIsNamed)
 {
+    // A new first file would hide the second from every later load, once its disk is mounted again.
     namespace fs = std::filesystem;
     const std::string own = folder.hostName(OWN_FILE);
     const std::string loose = folder.hostName(LOOSE_FILE);
@@ -364,11 +369,9 @@ TEST_F(Preferences, WhereNeitherPlaceCanBeReadTheFirstIsTheOneToSave)
     const struct {
         bool is_first_gone_at_the_end;
         ConsoleCapture::Lines lines;
-        bool has_failed;
     } cases[] = {
-        {false, {own_problem, loose_problem, own_problem + NOT_SAVED_SINCE_THE_LOAD}, true},
-        // Then a new one goes where the first was, not beside the link to a disk that is not mounted.
-        {true, {own_problem, loose_problem}, false},
+        {false, {own_problem, loose_problem, own_problem + NOT_SAVED_SINCE_THE_LOAD}},
+        {true, {own_problem, loose_problem, loose_problem + NOT_SAVED_SINCE_THE_LOAD}},
     };
     for (const auto& c : cases) {
         fs::remove_all(folder.hostName("home/settings"));
@@ -383,8 +386,9 @@ TEST_F(Preferences, WhereNeitherPlaceCanBeReadTheFirstIsTheOneToSave)
         save();
 
         EXPECT_EQ(capture.getLines(), c.lines) << c.is_first_gone_at_the_end;
-        EXPECT_EQ(hasFailedToSavePreferences(), c.has_failed) << c.is_first_gone_at_the_end;
-        EXPECT_EQ(fs::is_regular_file(own), c.is_first_gone_at_the_end);
+        EXPECT_TRUE(hasFailedToSavePreferences()) << c.is_first_gone_at_the_end;
+        EXPECT_EQ(fs::is_directory(own), !c.is_first_gone_at_the_end);
+        EXPECT_FALSE(fs::is_regular_file(own));
         EXPECT_EQ(fs::read_symlink(loose), "/unmounted/orvex2.ini");
     }
 }
@@ -403,40 +407,110 @@ TEST_F(Preferences, AFileThatASaveCreatedIsTheSessionsOwn)
 TEST_F(Preferences, OnlyAFileThatTheLastLoadReadIsReplaced)
 {
     // A share mounted late, a file put back from a backup, another session that saved meanwhile: a file that the last
-    // load did not read holds the user's values, and this session's would go over them. One that the load read is
-    // this session's to update, whoever wrote it since.
+    // load did not read holds the user's values, and this session's would go over them. The load reads either place,
+    // so where it read none, a new file in the first would hide one in the second from every later load. One that the
+    // load read is this session's to update, whoever wrote it since.
     namespace fs = std::filesystem;
-    const std::string file = folder.hostName(OWN_FILE);
+    const std::string own = folder.hostName(OWN_FILE);
+    const std::string loose = folder.hostName(LOOSE_FILE);
     const std::string users = "# mine\nVCR.Speed = 5\nSim.DefaultMode = Vusk\n";
-    const std::string problem = file + ": Input/output error";
-    const std::string appeared = file + " appeared while the program ran -- settings not saved";
+    const std::string own_problem = own + ": Input/output error";
+    const std::string loose_problem = loose + ": Input/output error";
+    const std::string own_appeared = own + " appeared while the program ran" + NOT_SAVED;
+    const std::string loose_appeared = loose + " appeared while the program ran" + NOT_SAVED;
     const std::function<void()> nothing = [] {};
-    const std::function<void()> unreadable = [&] { fs::create_symlink("/proc/self/mem", file); };
-    const std::function<void()> gone = [&] { fs::remove(file); };
-    const std::function<void()> users_file = [&] {
-        fs::remove(file);
+    const std::function<void()> own_unreadable = [&] {
+        folder.makeFolder("home/settings/Orvex2");
+        fs::create_symlink("/proc/self/mem", own);
+    };
+    const std::function<void()> own_gone = [&] { fs::remove(own); };
+    const std::function<void()> users_own = [&] {
+        fs::remove(own);
         folder.write(OWN_FILE, users);
+    };
+    const std::function<void()> users_loose = [&] { folder.write(LOOSE_FILE, users); };
+    const std::function<void()> users_in_both = [&] {
+        users_own();
+        users_loose();
+    };
+    const std::function<void()> own_gone_and_users_loose = [&] {
+        own_gone();
+        users_loose();
+    };
+    const std::function<void()> loose_unreadable = [&] { fs::create_symlink("/proc/self/mem", loose); };
+    const std::function<void()> loose_unmounted = [&] { fs::create_symlink("/unmounted/orvex2.ini", loose); };
+    const std::function<void()> loose_gone = [&] { fs::remove(loose); };
+    /// What a place holds after the save: nothing, a link, or a file's text up to the keys that a save appends, so
+    /// nothing of a file that the save created.
+    const auto holding = [&](const char* place) -> std::string {
+        const fs::file_status status = fs::symlink_status(folder.hostName(place));
+        if (!fs::exists(status)) {
+            return "none";
+        }
+        if (fs::is_symlink(status)) {
+            return "a link";
+        }
+        const std::string text = folder.read(place);
+        return text.substr(0, text.find("Messages.CollapseOld = No\r\n"));
     };
     const struct {
         const char* name;
         std::vector<std::function<void()>> before_loads; ///< One load after each.
         std::function<void()> before_save;
         ConsoleCapture::Lines errors;
-        const char* start; ///< Of the file after the save; none where it is the user's as it was.
+        std::string own, loose; ///< What each place holds after the save.
     } cases[] = {
-        {"none at the load", {nothing}, users_file, {appeared}, nullptr},
-        {"unreadable, then none at the next load", {unreadable, gone}, users_file, {problem, appeared}, nullptr},
-        {"unreadable at the load and none at the end", {unreadable}, gone, {problem}, "Messages.CollapseOld = No\r\n"},
-        {"none at the load or at the end", {nothing}, nothing, {}, "Messages.CollapseOld = No\r\n"},
+        {"none at the load", {nothing}, users_own, {own_appeared}, users, "none"},
+        {"unreadable, then none at the next load",
+         {own_unreadable, own_gone},
+         users_own,
+         {own_problem, own_appeared},
+         users,
+         "none"},
+        {"unreadable at the load and none at the end", {own_unreadable}, own_gone, {own_problem}, "", "none"},
+        {"none at the load or at the end", {nothing}, nothing, {}, "", "none"},
         {"read, then saved by another",
          {[&] { folder.write(OWN_FILE, "VCR.Speed = 9\n"); }},
-         users_file,
+         users_own,
          {},
-         "# mine\r\nVCR.Speed = 9\r\nSim.DefaultMode = Host\r\n"},
+         "# mine\r\nVCR.Speed = 9\r\nSim.DefaultMode = Host\r\n",
+         "none"},
+        {"none at the load, the second's at the end", {nothing}, users_loose, {loose_appeared}, "none", users},
+        {"none at the load, the first's and the second's at the end",
+         {nothing},
+         users_in_both,
+         {own_appeared},
+         users,
+         users},
+        {"the second read, then none at the next load", {users_loose, loose_gone}, nothing, {}, "", "none"},
+        {"none at the load, the second a link to a disk that is not mounted at the end",
+         {nothing},
+         loose_unmounted,
+         {loose + ": No such file or directory" + NOT_SAVED},
+         "none",
+         "a link"},
+        {"the second unreadable at the load and at the end",
+         {loose_unreadable},
+         nothing,
+         {loose_problem, loose_problem + NOT_SAVED_SINCE_THE_LOAD},
+         "none",
+         "a link"},
+        {"the second unreadable at the load, none at the end",
+         {loose_unreadable},
+         loose_gone,
+         {loose_problem},
+         "",
+         "none"},
+        {"the first unreadable at the load, the second's at the end",
+         {own_unreadable},
+         own_gone_and_users_loose,
+         {own_problem, loose_appeared},
+         "none",
+         users},
     };
     for (const auto& c : cases) {
         fs::remove_all(folder.hostName("home/settings"));
-        folder.makeFolder("home/settings/Orvex2");
+        folder.makeFolder("home/settings");
         preferences.setDefaults();
         capture.clear();
         for (const auto& before_load : c.before_loads) {
@@ -446,14 +520,90 @@ TEST_F(Preferences, OnlyAFileThatTheLastLoadReadIsReplaced)
         c.before_save();
         save();
 
-        EXPECT_EQ(capture.getLines(lvl_Error), c.errors) << c.name;
-        EXPECT_EQ(hasFailedToSavePreferences(), c.start == nullptr) << c.name;
-        const std::string text = folder.read(OWN_FILE);
-        if (c.start == nullptr) {
-            EXPECT_EQ(text, users) << c.name;
-        } else {
-            EXPECT_TRUE(text.starts_with(c.start)) << c.name << ": " << text;
-        }
+        const ConsoleCapture::Lines errors = capture.getLines(lvl_Error);
+        EXPECT_EQ(errors, c.errors) << c.name;
+        const bool says_not_saved =
+            std::ranges::any_of(errors, [](const std::string& line) { return line.ends_with("settings not saved"); });
+        EXPECT_EQ(hasFailedToSavePreferences(), says_not_saved) << c.name;
+        EXPECT_EQ(holding(OWN_FILE), c.own) << c.name;
+        EXPECT_EQ(holding(LOOSE_FILE), c.loose) << c.name;
+    }
+}
+
+TEST_F(Preferences, ASaveThatFailsSaysThatTheSettingsWereNotSavedAndWhy)
+{
+    // The file that the load read, and its folder, as the end finds them. A case that rests on permissions runs as a
+    // user whom they hold.
+    namespace fs = std::filesystem;
+    const std::string own = folder.hostName(OWN_FILE);
+    const std::string settings = folder.hostName("home/settings/Orvex2");
+    const std::string users = "# mine\nVCR.Speed = 5\n";
+    const std::function<void()> nothing = [] {};
+    const std::function<void()> plain_save = save;
+    const auto is_users = [&] {
+        return fs::is_regular_file(fs::symlink_status(own)) && folder.read(OWN_FILE) == users;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> spoil, save;
+        std::string problem;
+        std::function<bool()> is_left; ///< Gives back what permissions the spoiling took.
+    } cases[] = {
+        {"replaced by a folder",
+         [&] {
+             fs::remove(own);
+             fs::create_directory(own);
+         },
+         plain_save, own + ": Not a regular file", [&] { return fs::is_directory(own) && fs::is_empty(own); }},
+        {"replaced by a link to a disk that is not mounted",
+         [&] {
+             fs::remove(own);
+             fs::create_symlink("/unmounted/orvex2.ini", own);
+         },
+         plain_save, own + ": No such file or directory",
+         [&] { return fs::read_symlink(own) == "/unmounted/orvex2.ini"; }},
+        {"unreadable", [&] { fs::permissions(own, fs::perms::none); }, plain_save, own + ": Permission denied",
+         [&] {
+             fs::permissions(own, fs::perms::owner_read | fs::perms::owner_write);
+             return is_users();
+         }},
+        {"in a folder that cannot be searched", [&] { fs::permissions(settings, fs::perms::none); }, plain_save,
+         own + ": Permission denied",
+         [&] {
+             fs::permissions(settings, fs::perms::owner_all);
+             return is_users();
+         }},
+        {"in a folder that cannot be written",
+         [&] { fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_exec); }, plain_save,
+         "Unable to create configuration file \"" + own + "\": Permission denied",
+         [&] {
+             fs::permissions(settings, fs::perms::owner_all);
+             return is_users();
+         }},
+        {"on a disk whose flush fails", nothing,
+         [] {
+             HostFaults faults;
+             faults.failNextFlush();
+             save();
+         },
+         own + ": Input/output error", is_users},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder.hostName("home/settings"));
+        folder.write(OWN_FILE, users);
+        capture.clear();
+
+        const std::string seen = outputWherePermissionsCount([&] {
+            load();
+            c.spoil();
+            c.save();
+            return capture.getText() + (c.is_left() ? "" : "changed\n")
+                   + (hasFailedToSavePreferences() ? "failed\n" : "saved\n");
+        });
+
+        EXPECT_EQ(seen, c.problem + NOT_SAVED + "\nfailed\n") << c.name;
+        EXPECT_EQ(folder.list("home/settings"), std::vector<std::string>{"Orvex2"}) << c.name;
+        EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"}) << c.name;
     }
 }
 
@@ -481,7 +631,7 @@ TEST_F(Preferences, AWriteThatFailsAtAnyOffsetIsReportedAndKeepsTheOldFile)
             return std::fputs(capture.getText().c_str(), stdout) < 0;
         });
         EXPECT_EQ(child.wait(), 0) << child.standardError();
-        EXPECT_EQ(child.standardOutput(), folder.hostName(OWN_FILE) + ": File too large\n") << offset;
+        EXPECT_EQ(child.standardOutput(), folder.hostName(OWN_FILE) + ": File too large" + NOT_SAVED + "\n") << offset;
         EXPECT_EQ(folder.read(OWN_FILE), "# precious\n") << offset;
         EXPECT_EQ(folder.list("home/settings/Orvex2"), std::vector<std::string>{"orvex2.ini"}) << offset;
     }
@@ -502,7 +652,8 @@ TEST_F(Preferences, AFolderThatCannotBeCreatedIsReported)
         const ConsoleCapture::Lines errors = capture.getLines(lvl_Error);
         ASSERT_EQ(errors.size(), 2U) << capture.getText();
         EXPECT_EQ(errors[0], base.hostName(in_the_way) + ": Not a directory");
-        EXPECT_EQ(errors[1], "Unable to create configuration file \"" + base.hostName(OWN_FILE) + "\"");
+        EXPECT_EQ(errors[1], "Unable to create configuration file \"" + base.hostName(OWN_FILE) + "\": Not a directory"
+                                 + NOT_SAVED);
         EXPECT_EQ(base.read(in_the_way), "a file in the way");
     }
 }
