@@ -66,7 +66,7 @@ public:
     Ptr<Stream> openFileIfPresent(const simple_string& name);
     Ptr<Stream> openOptionalFile(const simple_string& name);
 
-    /// Reads the first bytes of a file with `read`, which tells whether they are all there.
+    /// Reads the first bytes of a file with `read`, which tells whether they are all there: false where it says no.
     bool tryReadFileStart(const simple_string& name, const std::function<bool(Stream&)>& read);
 
     /// Creates or replaces a file, all or nothing; see ::saveFile.
