@@ -60,8 +60,7 @@ Ptr<Stream> Directory::tryOpenFile(const simple_string& name, int mode)
 
 Ptr<Stream> Directory::openFileIfPresent(const simple_string& name)
 {
-    const Ptr<DirectoryEntry> entry = getDirectoryEntryByName(name);
-    return entry->getFileType() == ft_Unknown ? Ptr<Stream>() : entry->openFile(om_Read);
+    return openForReading(name).getFileIfPresent();
 }
 
 Ptr<Stream> Directory::openOptionalFile(const simple_string& name)
@@ -69,7 +68,6 @@ Ptr<Stream> Directory::openOptionalFile(const simple_string& name)
     try {
         return openFileIfPresent(name);
     } catch (const FileProblemException& problem) {
-        // It is there, so whoever put it there expects it to count.
         warnIgnoredFile(problem);
         return {};
     }

@@ -46,19 +46,27 @@ public:
     /// Like openFile, but gives null whatever goes wrong.
     Ptr<Stream> tryOpenFile(const simple_string& name, int mode);
 
-    /// Opens a file for reading that need not be there, and gives null if it is not. A file that is there but cannot
-    /// be opened, such as a folder of that name or a link that leads nowhere, throws FileProblemException. The answer
-    /// and its reason come from one look at the name: by default the look that finds its entry's type.
-    virtual Ptr<Stream> openFileIfPresent(const simple_string& name);
+    /// The one way to open a file for reading that need not be there: the open is the look at the name, so that no
+    /// second look can find otherwise. A file that the open finds gone is missing; in a search list the next member is
+    /// then asked. Nothing is thrown: a name that is there but cannot be opened, such as a folder of that name or a
+    /// link that leads nowhere, gives its reason.
+    virtual FileOpening openForReading(const simple_string& name) = 0;
 
-    /// Like openFileIfPresent, but a file that cannot be opened gives null too, and a console warning with its name
-    /// and the reason: it is there, and the user would not learn otherwise why it does not count. Once it is open, a
-    /// read error is the reader's, and ends what it reads.
+    // The openers of a file that need not be there answer what openForReading found, and what the file does while
+    // it is read, so:
+    //
+    //   opener             missing   there, but cannot be opened   fails while it is read
+    //   openFileIfPresent  null      throws FileProblemException   the reader's: it throws
+    //   openOptionalFile   null      null, and a warning           the reader's: it throws
+    //   tryReadFileStart   false     false, and a warning          false, and a warning
+    //
+    // A warning names the file and the reason: it is there, and the user would not learn otherwise why it does not
+    // count. Whoever only looks into files must not stop at one.
+
+    Ptr<Stream> openFileIfPresent(const simple_string& name);
     Ptr<Stream> openOptionalFile(const simple_string& name);
 
-    /// Reads the first bytes of a file with `read`, which tells whether they are all there. False if the file is
-    /// missing or `read` says no. A file that cannot be read counts as missing too, with the warning of
-    /// openOptionalFile: whoever only looks into files must not stop at one.
+    /// Reads the first bytes of a file with `read`, which tells whether they are all there: false where it says no.
     bool tryReadFileStart(const simple_string& name, const std::function<bool(Stream&)>& read);
 
     /// Creates or replaces a file, all or nothing; see ::saveFile.

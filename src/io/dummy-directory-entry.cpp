@@ -18,7 +18,7 @@ Ptr<Directory> DummyDirectoryEntry::openDirectory()
 
 Ptr<Stream> DummyDirectoryEntry::openFile(int)
 {
-    refuse(translate("No such file"));
+    throw describeMissingFile(getPathName());
 }
 
 Ptr<Directory> DummyDirectoryEntry::getParentDirectory()
@@ -44,4 +44,9 @@ void DummyDirectoryEntry::createAsDirectory()
 void DummyDirectoryEntry::refuse(const simple_string& message) const
 {
     throw FileOpenException(toHostName(getPathName()), message);
+}
+
+FileOpenException describeMissingFile(const simple_string& name)
+{
+    return FileOpenException(toHostName(name), translate("No such file"));
 }

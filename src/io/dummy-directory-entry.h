@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/directory.h"
+#include "io/exceptions.h"
 
 /// A name that does not exist and cannot be made: every use of it throws FileOpenException.
 class DummyDirectoryEntry : public DirectoryEntry {
@@ -20,3 +21,6 @@ private:
 
     Ptr<Directory> parent;
 };
+
+/// Why such a name cannot be opened as a file.
+FileOpenException describeMissingFile(const simple_string& name);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "io/exceptions.h"
 #include "io/stream.h"
 
 #include <functional>
+#include <optional>
 
 /// How to open a file; combined into a bit set.
 constexpr int om_Read = 1;   ///< An existing file, for reading.
@@ -20,6 +22,39 @@ Ptr<Stream> openFile(const simple_string& name, int mode);
 
 /// Like openFile, but gives null whatever goes wrong.
 Ptr<Stream> tryOpenFile(const simple_string& name, int mode);
+
+/// What one open of a name found: the file; nothing of that name; or something of that name that cannot be opened.
+/// The last two carry the reason, which the one look that the open is met, and whoever acts on it hands that on.
+class FileOpening {
+public:
+    explicit FileOpening(const Ptr<Stream>& file) : file(file) {}
+    static FileOpening missing(const FileOpenException& reason) { return {reason, true}; }
+    static FileOpening broken(const FileOpenException& reason) { return {reason, false}; }
+
+    bool isMissing() const { return is_missing; }
+
+    /// Null unless the file is open.
+    const Ptr<Stream>& getOpenFile() const { return file; }
+
+    /// The file; where there is none, throws the reason.
+    Ptr<Stream> getFile() const
+    {
+        if (!file) {
+            throw *reason;
+        }
+        return file;
+    }
+
+    /// The file, or null for a missing name; throws the reason for one that is there but cannot be opened.
+    Ptr<Stream> getFileIfPresent() const { return is_missing ? Ptr<Stream>() : getFile(); }
+
+private:
+    FileOpening(const FileOpenException& reason, bool is_missing) : reason(reason), is_missing(is_missing) {}
+
+    Ptr<Stream> file;
+    std::optional<FileOpenException> reason;
+    bool is_missing = false;
+};
 
 /// Writes the content of a file into an empty stream, which it may also read and seek but must not keep.
 using FileWriter = std::function<void(Stream&)>;

@@ -62,14 +62,14 @@ Ptr<DirectoryEntry> MultiDirectory::getDirectoryEntryByName(const simple_string&
     return new DummyDirectoryEntry(name, this);
 }
 
-Ptr<Stream> MultiDirectory::openFileIfPresent(const simple_string& name)
+FileOpening MultiDirectory::openForReading(const simple_string& name)
 {
     for (const Ptr<Directory>& directory : directories) {
-        if (const Ptr<Stream> file = directory->openFileIfPresent(name)) {
-            return file;
+        if (FileOpening opening = directory->openForReading(name); !opening.isMissing()) {
+            return opening;
         }
     }
-    return {};
+    return FileOpening::missing(describeMissingFile(name));
 }
 
 Ptr<Enumeration<Ptr<DirectoryEntry>>> MultiDirectory::getDirectoryEntries()

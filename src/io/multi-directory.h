@@ -18,7 +18,7 @@ public:
 
     /// The file of the first directory that holds the name. A directory that its open finds without the name passes the
     /// search on; one that holds it but cannot open it ends the search with the reason.
-    Ptr<Stream> openFileIfPresent(const simple_string& name) override;
+    FileOpening openForReading(const simple_string& name) override;
 
     /// The entries of all directories; of those with exactly the same title, only the first.
     Ptr<Enumeration<Ptr<DirectoryEntry>>> getDirectoryEntries() override;

@@ -1,23 +1,28 @@
 #include "resmgr/resource-files.h"
 
 #include "gfx/picture-loader.h"
+#include "io/exceptions.h"
+
+#include <vector>
 
 namespace {
 
-template <typename Open>
-Ptr<Stream> openFirstOf(const simple_string& name, std::initializer_list<std::string_view> extensions, Open open)
+std::string_view withoutDot(std::string_view extension)
 {
+    return extension.starts_with('.') ? extension.substr(1) : extension;
+}
+
+/// What a name stands for: one that ends in "." with each extension first, and then as it is.
+std::vector<simple_string> getNamesToTry(const simple_string& name, std::initializer_list<std::string_view> extensions)
+{
+    std::vector<simple_string> names;
     if (name.ends_with('.')) {
-        for (std::string_view extension : extensions) {
-            if (extension.starts_with('.')) {
-                extension.remove_prefix(1);
-            }
-            if (const Ptr<Stream> file = open(name + extension)) {
-                return file;
-            }
+        for (const std::string_view extension : extensions) {
+            names.push_back(name + withoutDot(extension));
         }
     }
-    return open(name);
+    names.push_back(name);
+    return names;
 }
 
 } // namespace
@@ -25,13 +30,34 @@ Ptr<Stream> openFirstOf(const simple_string& name, std::initializer_list<std::st
 Ptr<Stream> openWithExtensions(Directory& dir, const simple_string& name,
                                std::initializer_list<std::string_view> extensions)
 {
-    return openFirstOf(name, extensions, [&](const simple_string& tried) { return dir.tryOpenFile(tried, om_Read); });
+    for (const simple_string& tried : getNamesToTry(name, extensions)) {
+        if (const Ptr<Stream> file = dir.tryOpenFile(tried, om_Read)) {
+            return file;
+        }
+    }
+    return {};
 }
 
 Ptr<Stream> openPresentWithExtensions(Directory& dir, const simple_string& name,
                                       std::initializer_list<std::string_view> extensions)
 {
-    return openFirstOf(name, extensions, [&](const simple_string& tried) { return dir.openFileIfPresent(tried); });
+    const std::vector<simple_string> names = getNamesToTry(name, extensions);
+    for (const simple_string& tried : names) {
+        const FileOpening opening = dir.openForReading(tried);
+        if (opening.isMissing()) {
+            continue;
+        }
+        try {
+            return opening.getFile();
+        } catch (const FileOpenException& problem) {
+            // The name with its final dot is no file that a user can look for; the first that it stands for is.
+            if (names.size() == 1 || &tried != &names.back() || !problem.getFileName().ends_with('.')) {
+                throw;
+            }
+            throw FileOpenException(problem.getFileName() + withoutDot(*extensions.begin()), problem.what());
+        }
+    }
+    return {};
 }
 
 Ptr<GfxPixmap> loadPictureFile(Directory& dir, const simple_string& name)

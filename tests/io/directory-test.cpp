@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <type_traits>
 #include <vector>
 
 #include <sys/resource.h>
@@ -54,6 +56,18 @@ protected:
     const TempDir dir{"Gäme:1"};
     const Ptr<Directory> directory = dir.directory();
 };
+
+/// A folder that says nothing of how it opens a file.
+class FolderWithoutAnOpen : public Directory {
+public:
+    Ptr<DirectoryEntry> getDirectoryEntryByName(const simple_string&) override { return {}; }
+    Ptr<Enumeration<Ptr<DirectoryEntry>>> getDirectoryEntries() override { return {}; }
+    Ptr<Directory> getParentDirectory() override { return {}; }
+    simple_string getDirectoryName() override { return {}; }
+};
+
+// A default open would look at the name first and then open it: a second look, which can find otherwise.
+static_assert(std::is_abstract_v<FolderWithoutAnOpen>, "every kind of folder opens its files as it looks them up");
 
 } // namespace
 
@@ -535,6 +549,15 @@ TEST_F(DirectoryTest, AFileThatGoesBeforeItOpensIsMissingAndTheSearchGoesOn)
         {"openOptionalFile", [&] { return readText(*list->openOptionalFile("race.nm")); }, "specs names"},
         {"the folder's openFileIfPresent",
          [&] { return std::to_string(!dir.directory("game")->openFileIfPresent("race.nm")); }, "1"},
+        // The test double opens as production does.
+        {"a failing folder in the search list",
+         [&] {
+             const Ptr<MultiDirectory> failing =
+                 new MultiDirectory(new FailingDirectory(dir.directory("game"), "race.nm", 0));
+             failing->addDirectory(dir.directory("specs"));
+             return readText(*failing->openOptionalFile("race.nm"));
+         },
+         "specs names"},
     };
     for (const auto& o : openers) {
         dir.write("game/race.nm", "game names");
@@ -551,6 +574,33 @@ TEST_F(DirectoryTest, AFileThatGoesBeforeItOpensIsMissingAndTheSearchGoesOn)
         EXPECT_EQ(answer, o.answer) << o.opener;
         EXPECT_FALSE(std::filesystem::exists(dir.hostName("game/race.nm"))) << o.opener;
         EXPECT_TRUE(console.empty()) << o.opener << ": " << console.getText();
+    }
+}
+
+TEST_F(DirectoryTest, AnOpenNamesTheReasonThatItsLookMetWhateverTheHostSaidSince)
+{
+    dir.write("game/RACE.NM", "names");
+    dir.makeFolder("game/vcr1.dat");
+    Ptr<DirectoryEntry> found;
+    {
+        HostFaults faults;
+        faults.failListing(1);
+        found = entry("game/race.nm");
+        ASSERT_EQ(found->getFileType(), ft_Broken);
+    }
+    const struct {
+        std::function<void()> open;
+        std::string problem;
+    } cases[] = {
+        {[&] { found->openFile(om_Read); }, dir.hostName("game/race.nm") + ": " + getReadErrorMessage().c_str()},
+        {[&] { directory->openFile("game/vcr1.dat", om_Read | om_Write); },
+         dir.hostName("game/vcr1.dat") + ": Is a directory"},
+    };
+    for (const auto& c : cases) {
+        for (const int error : {0, ENOENT, EACCES}) {
+            errno = error;
+            EXPECT_EQ(fileProblemOf<FileOpenException>(c.open), c.problem) << "errno " << error;
+        }
     }
 }
 

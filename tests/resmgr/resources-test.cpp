@@ -267,9 +267,11 @@ TEST_F(Resources, AFolderWhoseListingFailsOnceAnswersFromTheLookThatDecides)
         const char* kind;
         std::function<std::string()> find;
         const char* passed_over; ///< What it gives where it passes the name over; none where it names the reason.
+        const char* named = "";  ///< The file that the reason is given for, as the user looks for it.
     } cases[] = {
-        {"font", [&] { return std::to_string(provider.getFont(ResId("font", 3))->getTextWidth("aa")); }, nullptr},
-        {"missing font", [&] { return std::to_string(!provider.getFont(ResId("font", 4))); }, nullptr},
+        {"font", [&] { return std::to_string(provider.getFont(ResId("font", 3))->getTextWidth("aa")); }, nullptr,
+         "font3.fnt"},
+        {"missing font", [&] { return std::to_string(!provider.getFont(ResId("font", 4))); }, nullptr, "font4.fnt"},
         {"picture", [&] { return std::to_string(dotOf(provider.getPixmap(ResId("vcr.ship", 3)))); }, "-1"},
         {"sound",
          [&] {
@@ -292,7 +294,7 @@ TEST_F(Resources, AFolderWhoseListingFailsOnceAnswersFromTheLookThatDecides)
             const std::string& answer = answers[listing];
             differing += answer != answers[0];
             const bool is_passed_over = c.passed_over && answer == c.passed_over + std::string("\n");
-            const bool names_reason = !c.passed_over && answer.ends_with(": " + reason + "\n");
+            const bool names_reason = !c.passed_over && answer == folder.hostName(c.named) + ": " + reason + "\n";
             EXPECT_TRUE(answer == answers[0] || is_passed_over || names_reason)
                 << c.kind << ", listing " << listing << " failing: " << answer;
         }

@@ -226,9 +226,8 @@ void copyPermissions(const struct stat& from, int handle)
     fchmod(handle, from.st_mode & PERMISSION_BITS);
 }
 
-} // namespace
-
-HostLookUp hostLookUp(const std::string& name)
+/// hostLookUp, but for errno.
+HostLookUp lookUp(const std::string& name)
 {
     // A name that cannot be seen is no missing one: whoever asks would take another file in its place without a word.
     const Spelling spelling = resolve(name);
@@ -242,17 +241,29 @@ HostLookUp hostLookUp(const std::string& name)
     return describeFailure(spelling.name, errno);
 }
 
-int hostOpen(HostLookUp& look, HostAccess access)
+} // namespace
+
+HostLookUp hostLookUp(const std::string& name)
+{
+    const int saved_error = errno;
+    const HostLookUp look = lookUp(name);
+    errno = saved_error;
+    return look;
+}
+
+HostOpening hostOpen(const HostLookUp& look, HostAccess access)
 {
     if (look.presence == hp_Broken || (look.presence == hp_Missing && access != ha_Create)) {
-        return -1;
+        return {-1, look};
     }
     const int flags = access == ha_Read ? O_RDONLY : access == ha_ReadWrite ? O_RDWR : O_RDWR | O_CREAT | O_TRUNC;
-    const int handle = openExactly(look.name, flags);
-    if (handle < 0) {
-        look = describeFailure(look.name, errno);
+    const int saved_error = errno;
+    HostOpening opening{openExactly(look.name, flags), look};
+    if (opening.handle < 0) {
+        opening.look = describeFailure(look.name, errno);
     }
-    return handle;
+    errno = saved_error;
+    return opening;
 }
 
 void hostClose(int handle)

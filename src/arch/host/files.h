@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// The host's files, by the host's names. A call that fails gives false, -1 or nothing, and leaves the reason in errno,
-// but for a look at a name and the open of what it found, which give the answer and its reason as a value.
+// The host's files, by the host's names. A call that fails gives false, -1 or nothing, and leaves the reason in errno.
+// A look at a name and the open of what it found give the answer and its reason as a value instead, and leave errno
+// as it was: their reason may have been met long before, and errno would hold that of a later call.
 //
 // Game folders come from systems that ignore letter case. So each component of a name is tried exactly, then without
 // its trailing dots, then without regard to ASCII case; creating a file reuses such a match. That last try lists the
@@ -38,11 +39,17 @@ HostLookUp hostLookUp(const std::string& name);
 
 enum HostAccess { ha_Read, ha_ReadWrite, ha_Create };
 
+/// What an open of a looked-up name gave: a handle, or none (-1) and what the name turned out to be and why.
+struct HostOpening {
+    int handle = -1;
+    HostLookUp look; ///< As the look found the name, or as the open found it where it failed.
+};
+
 /// Opens what the look found, without looking again: a handle, without ever waiting and whatever the kind of file.
-/// ha_Create creates the file or empties it. Gives -1 for a name that the look found broken, or missing unless it is
-/// to be created; and where the open fails, `look` becomes what it found: a name missing after all, or one that is
+/// ha_Create creates the file or empties it. A name that the look found broken, or missing unless it is to be created,
+/// gives that look back; where the open fails, the answer is what it found: a name missing after all, or one that is
 /// there but cannot be opened, and why.
-int hostOpen(HostLookUp& look, HostAccess access);
+HostOpening hostOpen(const HostLookUp& look, HostAccess access);
 void hostClose(int handle);
 
 /// Both transfer all bytes unless the file ends, and give their number.

@@ -45,7 +45,7 @@ public:
     Ptr<DirectoryEntry> getDirectoryEntryByName(const simple_string& name) override;
     Ptr<Enumeration<Ptr<DirectoryEntry>>> getDirectoryEntries() override;
     void checkListable() override;
-    Ptr<Stream> openFileIfPresent(const simple_string& name) override;
+    FileOpening openForReading(const simple_string& name) override;
     Ptr<Directory> getParentDirectory() override;
     simple_string getDirectoryName() override { return path_name; }
 
@@ -94,7 +94,7 @@ Ptr<Stream> WindowsDirectory::Entry::openFile(int mode)
 {
     // What the entry was found to be decides: another look could find otherwise, and give a reason that this one did
     // not meet.
-    return openLookedUpFile(isInfoLoaded() ? look : hostLookUp(getHostName()), getPathName(), mode);
+    return openLookedUpFile(isInfoLoaded() ? look : hostLookUp(getHostName()), getPathName(), mode).getFile();
 }
 
 void WindowsDirectory::Entry::saveFile(const FileWriter& writer)
@@ -159,10 +159,10 @@ Ptr<Enumeration<Ptr<DirectoryEntry>>> WindowsDirectory::getDirectoryEntries()
     return new ListEnumeration<DirectoryEntry>(std::move(entries));
 }
 
-Ptr<Stream> WindowsDirectory::openFileIfPresent(const simple_string& name)
+FileOpening WindowsDirectory::openForReading(const simple_string& name)
 {
     const simple_string path = makePathName(path_name, name);
-    return openLookedUpFileIfPresent(hostLookUp(toHostArgument(path)), path, om_Read);
+    return openLookedUpFile(hostLookUp(toHostArgument(path)), path, om_Read);
 }
 
 void WindowsDirectory::checkListable()

@@ -86,11 +86,10 @@ std::int32_t Win32FileStream::narrowed(std::size_t offset)
     return static_cast<std::int32_t>(offset);
 }
 
-void requireRegularFile(const HostFileInfo& info, const simple_string& name)
+/// Only regular files open: another kind could wait for a writer, or never end.
+FileOpenException refuseIrregularFile(const simple_string& name)
 {
-    if (!info.is_regular) {
-        throw FileOpenException(toHostName(name), translate("Not a regular file"));
-    }
+    return FileOpenException(toHostName(name), translate("Not a regular file"));
 }
 
 HostAccess accessFor(int mode)
@@ -109,48 +108,29 @@ int capabilitiesFor(int mode)
     return ((mode & om_Read) != 0 ? cap_Read : 0) | ((mode & om_Write) != 0 ? cap_Write : 0) | cap_Seek;
 }
 
-/// Null for a name that turns out to be missing; `look` then says why.
-Ptr<Stream> openUnlessMissing(HostLookUp& look, const simple_string& name, int mode)
-{
-    const int handle = hostOpen(look, accessFor(mode));
-    if (handle < 0) {
-        if (look.presence == hp_Missing) {
-            return {};
-        }
-        throwSystemError<FileOpenException>(look.error, name);
-    }
-    const std::optional<HostFileInfo> info = hostGetFileInfo(handle);
-    if (!info) {
-        const simple_string message = getSystemErrorMessage();
-        hostClose(handle);
-        throw FileOpenException(toHostName(name), message);
-    }
-    // Made before the check, the stream owns the handle and closes it when the file is refused; made after it, each
-    // refusal would leave a descriptor open.
-    const Ptr<Stream> stream = new Win32FileStream(handle, name, capabilitiesFor(mode), info->size);
-    requireRegularFile(*info, name);
-    return stream;
-}
-
 } // namespace
 
-Ptr<Stream> openLookedUpFile(HostLookUp look, const simple_string& name, int mode)
+FileOpening openLookedUpFile(const HostLookUp& look, const simple_string& name, int mode)
 {
-    const Ptr<Stream> stream = openUnlessMissing(look, name, mode);
-    if (!stream) {
-        throwSystemError<FileOpenException>(look.error, name);
+    const HostOpening opening = hostOpen(look, accessFor(mode));
+    if (opening.handle < 0) {
+        // The look may have met its reason long ago.
+        const FileOpenException reason(toHostName(name), getSystemErrorMessage(opening.look.error));
+        return opening.look.presence == hp_Missing ? FileOpening::missing(reason) : FileOpening::broken(reason);
     }
-    return stream;
-}
-
-Ptr<Stream> openLookedUpFileIfPresent(HostLookUp look, const simple_string& name, int mode)
-{
-    return openUnlessMissing(look, name, mode);
+    const std::optional<HostFileInfo> info = hostGetFileInfo(opening.handle);
+    if (!info || !info->is_regular) {
+        const FileOpenException reason =
+            info ? refuseIrregularFile(name) : FileOpenException(toHostName(name), getSystemErrorMessage());
+        hostClose(opening.handle);
+        return FileOpening::broken(reason);
+    }
+    return FileOpening(new Win32FileStream(opening.handle, name, capabilitiesFor(mode), info->size));
 }
 
 Ptr<Stream> openFile(const simple_string& name, int mode)
 {
-    return openLookedUpFile(hostLookUp(toHostArgument(name)), name, mode);
+    return openLookedUpFile(hostLookUp(toHostArgument(name)), name, mode).getFile();
 }
 
 Ptr<Stream> tryOpenFile(const simple_string& name, int mode)
@@ -167,8 +147,9 @@ void saveFile(const simple_string& name, const FileWriter& writer)
     const std::string host_name = toHostArgument(name);
     // A name that cannot be looked up is no file of another kind: the replacement gives the reason, or goes where the
     // link leads.
-    if (const HostLookUp old_file = hostLookUp(host_name); old_file.presence == hp_Present) {
-        requireRegularFile(old_file.info, name);
+    if (const HostLookUp old_file = hostLookUp(host_name);
+        old_file.presence == hp_Present && !old_file.info.is_regular) {
+        throw refuseIrregularFile(name);
     }
     const std::optional<HostReplacement> replacement = hostCreateReplacement(host_name);
     if (!replacement) {

@@ -81,17 +81,7 @@ private:
 Ptr<Stream> FailingDirectory::Entry::openFile(int mode)
 {
     const Ptr<Stream> file = real->openFile(mode);
-    if ((mode & ~om_Read) != 0) {
-        return file;
-    }
-    ++owner->open_count;
-    if (owner->failing_opening != EVERY_OPENING && owner->open_count != owner->failing_opening) {
-        return file;
-    }
-    GrowableBuffer<std::uint8_t> bytes;
-    file->readAll(bytes);
-    return new FailingStream(
-        file->getName(), std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize()), owner->fail_at);
+    return (mode & ~om_Read) != 0 ? file : owner->failInItsTurn(file);
 }
 
 class FailingDirectory::Listing : public Enumeration<Ptr<DirectoryEntry>> {
@@ -114,18 +104,38 @@ FailingDirectory::FailingDirectory(const Ptr<Directory>& folder, const simple_st
     : folder(folder), failing_name(failing_name), fail_at(fail_at), failing_opening(failing_opening)
 {}
 
+bool FailingDirectory::isFailingName(const simple_string& path_name) const
+{
+    return strCaseCompare(getFileNamePart(path_name).view(), failing_name.view()) == 0;
+}
+
 Ptr<DirectoryEntry> FailingDirectory::wrap(const Ptr<DirectoryEntry>& entry)
 {
-    const simple_string name = getFileNamePart(entry->getPathName());
-    if (strCaseCompare(name.view(), failing_name.view()) != 0) {
-        return entry;
+    return isFailingName(entry->getPathName()) ? new Entry(*this, entry) : entry;
+}
+
+Ptr<Stream> FailingDirectory::failInItsTurn(const Ptr<Stream>& file)
+{
+    ++open_count;
+    if (failing_opening != EVERY_OPENING && open_count != failing_opening) {
+        return file;
     }
-    return new Entry(*this, entry);
+    GrowableBuffer<std::uint8_t> bytes;
+    file->readAll(bytes);
+    return new FailingStream(file->getName(),
+                             std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize()), fail_at);
 }
 
 Ptr<DirectoryEntry> FailingDirectory::getDirectoryEntryByName(const simple_string& name)
 {
     return wrap(folder->getDirectoryEntryByName(name));
+}
+
+// As production opens: the open is the only look.
+FileOpening FailingDirectory::openForReading(const simple_string& name)
+{
+    const FileOpening opening = folder->openForReading(name);
+    return opening.getOpenFile() && isFailingName(name) ? FileOpening(failInItsTurn(opening.getOpenFile())) : opening;
 }
 
 Ptr<Enumeration<Ptr<DirectoryEntry>>> FailingDirectory::getDirectoryEntries()

@@ -44,6 +44,7 @@ public:
                      int failing_opening = EVERY_OPENING);
 
     Ptr<DirectoryEntry> getDirectoryEntryByName(const simple_string& name) override;
+    FileOpening openForReading(const simple_string& name) override;
     Ptr<Enumeration<Ptr<DirectoryEntry>>> getDirectoryEntries() override;
     Ptr<Directory> getParentDirectory() override;
     simple_string getDirectoryName() override;
@@ -56,7 +57,10 @@ private:
     class Entry;
     class Listing;
 
+    bool isFailingName(const simple_string& path_name) const;
     Ptr<DirectoryEntry> wrap(const Ptr<DirectoryEntry>& entry);
+    /// The failing file as it opens for reading this time.
+    Ptr<Stream> failInItsTurn(const Ptr<Stream>& file);
 
     Ptr<Directory> folder;
     simple_string failing_name;
