@@ -64,13 +64,16 @@ Ptr<Stream> Directory::openFileIfPresent(const simple_string& name)
     return entry->getFileType() == ft_Unknown ? Ptr<Stream>() : entry->openFile(om_Read);
 }
 
-Ptr<Stream> Directory::openOptionalFile(const simple_string& name)
+Ptr<Stream> Directory::openOptionalFile(const simple_string& name, bool* passed_over)
 {
     try {
         return openFileIfPresent(name);
     } catch (const FileProblemException& problem) {
         // It is there, so whoever put it there expects it to count.
         warnIgnoredFile(problem);
+        if (passed_over != nullptr) {
+            *passed_over = true;
+        }
         return {};
     }
 }

@@ -53,8 +53,8 @@ public:
 
     /// Like openFileIfPresent, but a file that cannot be opened gives null too, and a console warning with its name
     /// and the reason: it is there, and the user would not learn otherwise why it does not count. Once it is open, a
-    /// read error is the reader's, and ends what it reads.
-    Ptr<Stream> openOptionalFile(const simple_string& name);
+    /// read error is the reader's, and ends what it reads. `passed_over`, if given, is set when such a file was there.
+    Ptr<Stream> openOptionalFile(const simple_string& name, bool* passed_over = nullptr);
 
     /// Reads the first bytes of a file with `read`, which tells whether they are all there. False if the file is
     /// missing or `read` says no. A file that cannot be read counts as missing too, with the warning of
