@@ -58,10 +58,14 @@ void resetHostConfig()
 void loadHostConfig()
 {
     resetHostConfig();
-    if (const Ptr<Stream> text = spec_directory->openOptionalFile("dconfig.src")) {
+    bool passed_over = false;
+    if (const Ptr<Stream> text = spec_directory->openOptionalFile("dconfig.src", &passed_over)) {
         loadHostConfigText(text, spec_directory->openOptionalFile("shiplist.txt"), src_Host);
-    } else if (const Ptr<Stream> packed = spec_directory->openOptionalFile("hconfig.hst")) {
+    } else if (const Ptr<Stream> packed = spec_directory->openOptionalFile("hconfig.hst", &passed_over)) {
         loadHostConfigBinary(*packed, src_Host);
+    } else if (passed_over) {
+        // The warning of the file passed over has said why; "not found" would deny that it is there.
+        logWarning(translate("No host configuration file could be read -- using defaults"));
     } else {
         logWarning(translate("No host configuration file found -- using defaults"));
     }

@@ -63,12 +63,15 @@ Ptr<Stream> Directory::openFileIfPresent(const simple_string& name)
     return openForReading(name).getFileIfPresent();
 }
 
-Ptr<Stream> Directory::openOptionalFile(const simple_string& name)
+Ptr<Stream> Directory::openOptionalFile(const simple_string& name, bool* passed_over)
 {
     try {
         return openFileIfPresent(name);
     } catch (const FileProblemException& problem) {
         warnIgnoredFile(problem);
+        if (passed_over != nullptr) {
+            *passed_over = true;
+        }
         return {};
     }
 }

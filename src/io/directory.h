@@ -64,7 +64,9 @@ public:
     // count. Whoever only looks into files must not stop at one.
 
     Ptr<Stream> openFileIfPresent(const simple_string& name);
-    Ptr<Stream> openOptionalFile(const simple_string& name);
+
+    /// `passed_over`, if given, is set where a file was there but could not be opened.
+    Ptr<Stream> openOptionalFile(const simple_string& name, bool* passed_over = nullptr);
 
     /// Reads the first bytes of a file with `read`, which tells whether they are all there: false where it says no.
     bool tryReadFileStart(const simple_string& name, const std::function<bool(Stream&)>& read);

@@ -112,6 +112,25 @@ TEST_F(CommandLine, VideoAndResourceOptions)
     EXPECT_TRUE(video_fullscreen);
 }
 
+TEST_F(CommandLine, SizeTakesEveryValueFromItsLeastToItsGreatest)
+{
+    const struct {
+        const char* word;
+        int width, height;
+    } cases[] = {
+        {"-size=640", 640, 0},
+        {"-size=10000", 10000, 0},
+        {"-size=640x480", 640, 480},
+        {"-size=10000*10000", 10000, 10000},
+    };
+    for (const auto& c : cases) {
+        VantrelOptionParser p;
+        parseWords(p, {c.word});
+        EXPECT_EQ(video_width, c.width) << c.word;
+        EXPECT_EQ(video_height, c.height) << c.word;
+    }
+}
+
 TEST(DefaultHeight, FollowsTheUsualMonitors)
 {
     const struct {
@@ -142,7 +161,9 @@ TEST(CommandLineErrors, EndTheProgram)
         {{"-s"}, "Option `s' is ambiguous, could be `sim', `size'\n"},
         {{"-bpp=24"}, "Argument to `-bpp' must be 8, 16 or 32\n"},
         {{"-size=639"}, "Invalid argument to `-size'\n"},
+        {{"-size=10001"}, "Invalid argument to `-size'\n"},
         {{"-size=800*400"}, "Invalid argument to `-size'\n"},
+        {{"-size=800x10001"}, "Invalid argument to `-size'\n"},
         {{"-5"}, "Unknown option `5'\n"},
         {{"-dir=x"}, "Option `dir' does not take an argument\n"},
         {{"-bpp"}, "Option `bpp' requires an argument\n"},

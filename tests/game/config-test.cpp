@@ -127,7 +127,7 @@ TEST_F(HostConfig, AFileThatCannotBeReadIsNamedAndTheDefaultsStay)
     EXPECT_EQ(capture.getLines(lvl_Warning),
               (ConsoleCapture::Lines{
                   folder.hostName("game/dconfig.src") + ": Not a regular file -- file has been ignored",
-                  "No host configuration file found -- using defaults",
+                  "No host configuration file could be read -- using defaults",
               }));
     EXPECT_EQ(config.NumShips(), 500);
     EXPECT_EQ(host_version.kind, hk_None);

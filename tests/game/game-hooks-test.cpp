@@ -154,10 +154,18 @@ TEST(GameHooks, AGameFolderWhoseListingFailsOnceLoadsAsItIsOrNamesTheReason)
     };
     const std::vector<std::string> answers = answerWhileEachListingFails(load, 24);
     const std::string reason = getReadErrorMessage().c_str();
+    const std::string configuration_passed_over = ": " + reason
+                                                  + " -- file has been ignored\n"
+                                                    "No host configuration file could be read -- using defaults\n";
     int named = 0;
+    int configurations_passed_over = 0;
     for (std::size_t listing = 1; listing < answers.size(); ++listing) {
         const std::string& answer = answers[listing];
         named += answer.find(reason) != std::string::npos;
+        configurations_passed_over += answer.find(configuration_passed_over) != std::string::npos;
+        EXPECT_EQ(answer.find("No host configuration file found"), std::string::npos)
+            << "listing " << listing << " failing:\n"
+            << answer;
         EXPECT_TRUE(answer == answers[0] || answer.find(reason) != std::string::npos)
             << "listing " << listing << " failing:\n"
             << answer;
@@ -165,6 +173,7 @@ TEST(GameHooks, AGameFolderWhoseListingFailsOnceLoadsAsItIsOrNamesTheReason)
                                                                                << answer;
     }
     EXPECT_GT(named, 0) << answers[0];
+    EXPECT_GT(configurations_passed_over, 0) << answers[0];
 }
 
 TEST(GameHooks, OnlyAGameFolderThatIsNotThereIsTakenAsEmpty)

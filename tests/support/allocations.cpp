@@ -1,6 +1,12 @@
 #include "support/allocations.h"
 
+#include <cstdint>
 #include <cstdlib>
+
+// A program built with LARGEST_BLOCK has no block larger than that, as if its memory were small or limited.
+#ifndef LARGEST_BLOCK
+#define LARGEST_BLOCK SIZE_MAX
+#endif
 
 namespace {
 
@@ -24,7 +30,7 @@ void setAllocationsFail(bool fail)
 void* operator new(size_t size, const std::nothrow_t&) noexcept
 {
     ++num_allocations;
-    return allocations_fail ? nullptr : std::malloc(size);
+    return allocations_fail || size > LARGEST_BLOCK ? nullptr : std::malloc(size);
 }
 
 void* operator new[](size_t size, const std::nothrow_t&) noexcept

@@ -117,13 +117,22 @@ TEST_F(FleetCombat, AHitPassesTheShieldInProportion)
         double shield;
         int damage, kill, damage_power;
         std::array<double, 3> shield_damage_crew;
+        double crew = 100;
     } cases[] = {
-        {100, 40, 20, 1, {60, 0, 100}}, {40, 40, 20, 1, {0, 0, 100}}, {10, 40, 20, 1, {0, 30, 85}},
-        {100, 40, 20, 0, {100, 0, 80}}, {0, 0, -5, 1, {0, 1, 99}},    {0, 30000, 30000, 1, {0, 9999, 0}},
+        {100, 40, 20, 1, {60, 0, 100}},
+        {40, 40, 20, 1, {0, 0, 100}},
+        {10, 40, 20, 1, {0, 30, 85}},
+        {100, 40, 20, 0, {100, 0, 80}},
+        {0, 0, -5, 1, {0, 1, 99}},
+        {0, 30000, 30000, 1, {0, 9999, 0}},
+        // Half a crew member still holds the unit; less is none.
+        {100, 0, 20, 0, {100, 0, 0.5}, 20.5},
+        {100, 0, 20, 0, {100, 0, 0}, 20.25},
     };
     for (const auto& c : cases) {
         ship(1).init(1);
         status(1).shield = c.shield;
+        status(1).crew = c.crew;
         battle.hitUnit(ship(1), ship(0), c.damage, c.kill, c.damage_power);
         EXPECT_EQ((std::array{status(1).shield, status(1).damage, status(1).crew}), c.shield_damage_crew) << &c - cases;
         EXPECT_EQ(status(1).last_hit_by, &ship(0));

@@ -12,10 +12,12 @@
 #include "util/translate.h"
 #include "vusk/program-hooks.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <optional>
 
 namespace {
@@ -76,7 +78,17 @@ bool readInputLine(std::string& line)
     // A file redirected into the input must be read to the size that it had when the reading began, as any file must;
     // a pipe or a terminal has no size and ends where it ends. One that grows is read to its end.
     static const std::int64_t size_at_start = requireInputAnswer(getStandardInputSize());
-    const bool got_line = static_cast<bool>(std::getline(std::cin, line));
+    bool got_line = false;
+    try {
+        // getline takes a failure of its own, such as a line too long to hold in memory, for no more than a bad
+        // state, which would pass for the end; the state's exception hands on the failure itself.
+        std::cin.exceptions(std::ios::badbit);
+        got_line = static_cast<bool>(std::getline(std::cin, line));
+    } catch (const std::bad_alloc&) {
+        throw FileIOException(STANDARD_INPUT, getSystemErrorMessage(ENOMEM));
+    } catch (const std::exception& failure) {
+        throw FileIOException(STANDARD_INPUT, failure.what());
+    }
     // std::cin reads through stdin, whose flags tell a failed read and the end apart. Bytes that a failed read or an
     // early end cut off are no line, even when getline hands them over as the last one.
     if (std::ferror(stdin)) {

@@ -10,8 +10,9 @@
 void loadReportGame(const char* folder);
 
 /// Reads the next line of standard input; false at its end. Throws FileIOException, for "standard input", if the input
-/// cannot be read, closed from the start included, and FileTooShortException if it is a regular file that ends before
-/// the size that it had at the first call; a line that ends in either is not given.
+/// cannot be read, closed from the start included, or holds a line too long for the memory, and FileTooShortException
+/// if it is a regular file that ends before the size that it had at the first call; a line that ends in either is not
+/// given.
 bool readInputLine(std::string& line);
 
 /// Runs the body of a report program, which writes its report to standard output, and gives the program's status.

@@ -2,6 +2,9 @@
 
 #include "support/fleet-budget.h"
 #include "support/fuzz-game.h"
+#include "util/packed-string.h"
+#include "vusk/battle.h"
+#include "vusk/visualizer.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +43,97 @@ std::vector<std::string> getFindings()
     return names;
 }
 
+VuskShipRecord makeUnit(int player, int id)
+{
+    VuskShipRecord unit;
+    setFixedString(unit.name, "Unit");
+    unit.id = static_cast<std::int16_t>(id);
+    unit.player = static_cast<std::int16_t>(player);
+    unit.shield = 100;
+    unit.crew = 100;
+    unit.mass = 100;
+    unit.rating = 100;
+    unit.num_beams = 4;
+    unit.beam_type = 5;
+    return unit;
+}
+
+/// Player 1's fleet of 64 units against player 2's, far off, of a unit without crew, lost in the first tick, and one
+/// that lives on. Player 1's attack list names the first unit 9,600 times over, then the second.
+void setUpLongAttackList(VuskBattle& battle)
+{
+    constexpr int UNITS = 64;
+    constexpr int ENTRIES = 9'600;
+    battle.addFleet(1);
+    for (int i = 0; i < UNITS; ++i) {
+        battle.addShip(makeUnit(1, i + 1));
+    }
+    VuskFleet& enemy = *battle.fleets[battle.addFleet(2)];
+    enemy.data.x = 50'000;
+    VuskShipRecord without_crew = makeUnit(2, UNITS + 1);
+    without_crew.crew = 0;
+    const int lost = battle.addShip(without_crew);
+    const int living = battle.addShip(makeUnit(2, UNITS + 2));
+
+    VuskFleet& fleet = *battle.fleets[0];
+    fleet.data.first_attack = battle.getNumAttackListEntries();
+    for (int i = 0; i < ENTRIES; ++i) {
+        battle.addAttackListEntry(lost, 10);
+    }
+    battle.addAttackListEntry(living, 10);
+    fleet.data.num_attacks = ENTRIES + 1;
+    enemy.data.first_attack = battle.getNumAttackListEntries();
+    battle.addAttackListEntry(0, 10);
+    enemy.data.num_attacks = 1;
+    battle.setSeed(1);
+}
+
+/// What the start and the tick at which the fleets choose again cost, each in ticks that choose nothing.
+struct ChoicesInTicks {
+    double start = 0;
+    double later = 0;
+};
+
+ChoicesInTicks countChoicesInTicks(VuskBattle& battle)
+{
+    constexpr int CHOICE_TIME = 31;
+    VuskNullVisualizer visualizer(battle);
+    battle.init();
+    FleetWorkCounter counter(battle);
+    const std::int64_t start = counter.countStart();
+    std::int64_t later = 0;
+    std::int64_t plain = 0;
+    while (battle.time < CHOICE_TIME && !battle.playCycle()) {
+        const std::int64_t work = counter.countTick();
+        // The first tick loses a unit, and with it a target.
+        if (battle.time == 2) {
+            plain = work;
+        } else if (battle.time == CHOICE_TIME) {
+            later = work;
+        }
+    }
+    return {static_cast<double>(start) / plain, static_cast<double>(later) / plain};
+}
+
 } // namespace
+
+// A fleet's choices of target, in ticks of its battle that choose nothing, as their time says: the median of nine runs
+// of the fuzz build. At the start it rates each of its entries over each of its 64 units; later the budget reads the
+// same entries, whose target is lost, as often as the choice does. So what a rating adds for each unit, what the
+// budget's own reading adds, and the start's work each decide one of them. They may stray as far as the ticks of the
+// findings.
+TEST(FleetBudget, PricesTheChoicesOfALongAttackListAsTheirTimeSays)
+{
+    loadShippedGame();
+    VuskBattle battle;
+    setUpLongAttackList(battle);
+    const ChoicesInTicks ticks = countChoicesInTicks(battle);
+    const ChoicesInTicks fitted{890, 37};
+    EXPECT_LE(ticks.start, fitted.start * 3 / 2);
+    EXPECT_GE(ticks.start, fitted.start * 2 / 3);
+    EXPECT_LE(ticks.later, fitted.later * 3 / 2);
+    EXPECT_GE(ticks.later, fitted.later * 2 / 3);
+}
 
 // Enough for the longest stalemate of the tests, 16 units that keep their distance for 100,076 ticks: every battle of
 // its recording ends, replays included.

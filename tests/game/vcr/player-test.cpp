@@ -296,6 +296,29 @@ TEST_F(VcrPlayers, DoNotFastForwardABattleThatIsOver)
     }
 }
 
+TEST_F(VcrPlayers, HostTakesAShipWithoutCrewOnlyBelowItsCaptorsDamageLimit)
+{
+    // Player 2's strong hulls hold out to damage 150, and so does player 3's prize; other ships are lost at 100.
+    config.PlayerRace.setValue(3, 2);
+    const struct {
+        int captor, damage, result;
+    } cases[] = {
+        {1, 99, vcrres_RightCaptured},
+        {1, 100, vcrres_RightDestroyed},
+        {3, 150, vcrres_RightCaptured},
+    };
+    use(host);
+    for (const auto& c : cases) {
+        VcrRecord record = makeDuel();
+        record.object[0].owner = static_cast<int16_t>(c.captor);
+        record.object[1].owner = 2;
+        record.object[1].crew = 0;
+        record.object[1].damage = static_cast<int16_t>(c.damage);
+        play(record);
+        EXPECT_EQ(VcrPlayer::getResult(), c.result) << "captor " << c.captor << ", damage " << c.damage;
+    }
+}
+
 TEST_F(VcrPlayers, DravnChecksForStalemateAtTheSameTimesAfterFastForward)
 {
     // Harmless beams, and a standoff that the ships reach at time 254, right after the skipped approach.
