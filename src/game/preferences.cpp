@@ -38,7 +38,7 @@ struct LoadedPreferences {
     std::optional<PreferencesLocation> preferences_location;
 
     /// Why the last load could not read the file of each place; empty where it met none.
-    std::array<simple_string, 2> unread_file_problems;
+    std::array<simple_string, std::size(SEARCH_ORDER)> unread_file_problems;
 };
 
 LoadedPreferences loaded;

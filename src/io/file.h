@@ -24,7 +24,7 @@ Ptr<Stream> openFile(const simple_string& name, int mode);
 Ptr<Stream> tryOpenFile(const simple_string& name, int mode);
 
 /// What one open of a name found: the file; nothing of that name; or something of that name that cannot be opened.
-/// The last two carry the reason, which the one look that the open is met, and whoever acts on it hands that on.
+/// The last two carry the reason that the open, the one look at the name, met; whoever acts on it hands that on.
 class FileOpening {
 public:
     explicit FileOpening(const Ptr<Stream>& file) : file(file) {}

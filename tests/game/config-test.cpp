@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 class HostConfig : public testing::Test {
@@ -120,17 +122,26 @@ TEST_F(HostConfig, AGameInheritsNothingFromThePreviousOne)
 
 TEST_F(HostConfig, AFileThatCannotBeReadIsNamedAndTheDefaultsStay)
 {
-    folder.makeFolder("game/dconfig.src");
-    folder.write("specs/dconfig.src", "NumShips = 5\n");
-    load();
+    // Either kind of file: the shipped text does not stand in for the game's.
+    for (const std::string name : {"dconfig.src", "hconfig.hst"}) {
+        std::filesystem::remove_all(folder.hostName("game"));
+        std::filesystem::remove_all(folder.hostName("specs"));
+        folder.makeFolder("game/" + name);
+        if (name == "dconfig.src") {
+            folder.write("specs/dconfig.src", "NumShips = 5\n");
+        }
+        capture.clear();
+        load();
 
-    EXPECT_EQ(capture.getLines(lvl_Warning),
-              (ConsoleCapture::Lines{
-                  folder.hostName("game/dconfig.src") + ": Not a regular file -- file has been ignored",
-                  "No host configuration file could be read -- using defaults",
-              }));
-    EXPECT_EQ(config.NumShips(), 500);
-    EXPECT_EQ(host_version.kind, hk_None);
+        EXPECT_EQ(capture.getLines(lvl_Warning),
+                  (ConsoleCapture::Lines{
+                      folder.hostName("game/" + name) + ": Not a regular file -- file has been ignored",
+                      "No host configuration file could be read -- using defaults",
+                  }))
+            << name;
+        EXPECT_EQ(config.NumShips(), 500) << name;
+        EXPECT_EQ(host_version.kind, hk_None) << name;
+    }
 }
 
 TEST_F(HostConfig, TextFileWarnsOfBadLinesAndGoesOn)

@@ -226,7 +226,7 @@ void copyPermissions(const struct stat& from, int handle)
     fchmod(handle, from.st_mode & PERMISSION_BITS);
 }
 
-/// hostLookUp, but for errno.
+/// hostLookUp, but leaving errno as the failing call set it.
 HostLookUp lookUp(const std::string& name)
 {
     // A name that cannot be seen is no missing one: whoever asks would take another file in its place without a word.
