@@ -38,7 +38,7 @@ protected:
         return chooser.getEntries().at(chooser.getCurrent()).name.c_str();
     }
 
-    const TempDir root{"root"};
+    const TempDir root{"root", TempPlace::open_to_others};
 };
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 class GameSessionTest : public ScreenTest {
 protected:
-    const TempDir files{"files"};
+    const TempDir files{"files", TempPlace::short_name};
     VantrelOptionParser parser;
 };
 

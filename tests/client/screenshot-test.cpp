@@ -78,7 +78,7 @@ TEST_F(ScreenshotTest, AWriteThatFailsGivesTheSystemsReason)
 TEST_F(ScreenshotTest, AFolderThatCannotBeListedIsNamedWithItsReason)
 {
     // The user may make files there but not list it, so no name can be told free: say so, not that all are taken.
-    const TempDir folder;
+    const TempDir folder{"folder", TempPlace::open_to_others};
     folder.letOthersIn();
     std::filesystem::permissions(folder.hostName(), std::filesystem::perms(0333));
     const std::optional<std::string> seen = outputOfChild(

@@ -66,7 +66,7 @@ protected:
 
     WVcrGameChooserWindow& getWindow() { return dynamic_cast<WVcrGameChooserWindow&>(*ui_root->getFirstChild()); }
 
-    const TempDir root{"root"};
+    const TempDir root{"root", TempPlace::short_name};
     VantrelOptionParser parser;
 };
 

@@ -97,7 +97,7 @@ protected:
         result.variables["SDL_AUDIODRIVER"] = "disk";
         result.variables["SDL_DISKAUDIOFILE"] = folder.hostName("sound.raw");
         result.variables["SDL_DISKAUDIODELAY"] = "5";
-        result.variables["LSAN_OPTIONS"] = "suppressions=" + testDataPath("x11-leaks.supp");
+        result.variables["LSAN_OPTIONS"] = leakCheckOptions();
         result.working_directory = folder.hostName();
         return result;
     }

@@ -27,7 +27,7 @@ ChildOptions ProgramTest::options() const
     result.variables["HOME"] = home.hostName();
     result.variables["XDG_CONFIG_HOME"] = home.hostName(".config");
     result.working_directory = parent.hostName();
-    result.variables["LSAN_OPTIONS"] = "suppressions=" + testDataPath("x11-leaks.supp");
+    result.variables["LSAN_OPTIONS"] = leakCheckOptions();
     return result;
 }
 

@@ -146,7 +146,7 @@ TEST(ProgramWithoutDisplay, WithoutAWindowItFailsAtOnceWithTheReason)
     for (const auto& [display, tail] : cases) {
         std::vector<std::string> command(std::begin(unset_drivers), std::end(unset_drivers));
         command.insert(command.end(), display.begin(), display.end());
-        command.push_back("LSAN_OPTIONS=suppressions=" + testDataPath("x11-leaks.supp"));
+        command.push_back("LSAN_OPTIONS=" + leakCheckOptions());
         command.push_back(shippedPath("vantrel"));
 
         const auto start = std::chrono::steady_clock::now();

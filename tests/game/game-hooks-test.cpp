@@ -179,7 +179,7 @@ TEST(GameHooks, AGameFolderWhoseListingFailsOnceLoadsAsItIsOrNamesTheReason)
 TEST(GameHooks, OnlyAGameFolderThatIsNotThereIsTakenAsEmpty)
 {
     namespace fs = std::filesystem;
-    const TempDir places{"places"};
+    const TempDir places{"places", TempPlace::open_to_others};
     // Others may look into it.
     fs::permissions(fs::path(places.hostName()).parent_path(), fs::perms(0755));
     places.write("file", "");

@@ -58,7 +58,7 @@ protected:
         return outputOfChild(body, user).value();
     }
 
-    TempDir folder;
+    TempDir folder{"folder", TempPlace::open_to_others};
     ScopedVariable settings_home{"XDG_CONFIG_HOME", folder.hostName("home/settings")};
     ConsoleCapture capture;
     UserPreferences& preferences = getUserPreferences();

@@ -53,7 +53,7 @@ protected:
         return list;
     }
 
-    const TempDir dir{"Gäme:1"};
+    const TempDir dir{"Gäme:1", TempPlace::open_to_others};
     const Ptr<Directory> directory = dir.directory();
 };
 

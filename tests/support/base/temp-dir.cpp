@@ -11,13 +11,61 @@
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir(const std::string& name) : root(fs::canonical(fs::temp_directory_path()) / "vantrel-test-XXXXXX")
+namespace {
+
+constexpr fs::perms FOLDER_MODE = fs::perms(0755);
+constexpr fs::perms FILE_MODE = fs::perms(0644);
+
+/// A place that every system has and any user may make folders in, with a short name.
+constexpr char SHARED_PLACE[] = "/tmp";
+
+/// The first folder on the way from the root to `folder` that other users may not pass; empty if there is none.
+fs::path firstClosedToOthers(const fs::path& folder)
+{
+    fs::path above;
+    for (const fs::path& part : folder) {
+        above /= part;
+        if ((fs::status(above).permissions() & fs::perms::others_exec) == fs::perms::none) {
+            return above;
+        }
+    }
+    return {};
+}
+
+fs::path folderFor(TempPlace place)
+{
+    const fs::path temporary = fs::canonical(fs::temp_directory_path());
+    switch (place) {
+    case TempPlace::anywhere:
+        return temporary;
+    case TempPlace::open_to_others:
+        return firstClosedToOthers(temporary).empty() ? temporary : fs::canonical(SHARED_PLACE);
+    case TempPlace::short_name:
+        return fs::canonical(SHARED_PLACE);
+    }
+    throw std::logic_error("no such place");
+}
+
+/// Creates a folder and any missing above it, with FOLDER_MODE.
+void makeFolders(const fs::path& folder)
+{
+    if (fs::exists(folder)) {
+        return;
+    }
+    makeFolders(folder.parent_path());
+    fs::create_directory(folder);
+    fs::permissions(folder, FOLDER_MODE);
+}
+
+} // namespace
+
+TempDir::TempDir(const std::string& name, TempPlace place) : root(folderFor(place) / "vantrel-test-XXXXXX")
 {
     if (mkdtemp(root.data()) == nullptr) {
         throw std::runtime_error("cannot create " + root);
     }
     folder = root + "/" + name;
-    fs::create_directories(folder);
+    makeFolders(folder);
 }
 
 namespace {
@@ -62,10 +110,14 @@ Ptr<Directory> TempDir::directory(const std::string& name) const
 void TempDir::write(const std::string& name, const std::string& content) const
 {
     const fs::path path = hostName(name);
-    fs::create_directories(path.parent_path());
+    makeFolders(path.parent_path());
+    const bool created = !fs::exists(fs::symlink_status(path));
     std::ofstream file(path, std::ios::binary);
     if (!(file << content << std::flush)) {
         throw std::runtime_error("cannot write " + path.string());
+    }
+    if (created) {
+        fs::permissions(path, FILE_MODE);
     }
 }
 
@@ -86,12 +138,16 @@ bool TempDir::exists(const std::string& name) const
 
 void TempDir::letOthersIn() const
 {
+    const fs::path closed = firstClosedToOthers(fs::path(root).parent_path());
+    if (!closed.empty()) {
+        throw std::runtime_error("other users cannot reach " + root + ": they may not pass " + closed.string());
+    }
     fs::permissions(root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
 }
 
 void TempDir::makeFolder(const std::string& name) const
 {
-    fs::create_directories(hostName(name));
+    makeFolders(hostName(name));
 }
 
 void TempDir::remove(const std::string& name) const

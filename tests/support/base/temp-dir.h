@@ -5,14 +5,26 @@
 #include <string>
 #include <vector>
 
+/// Where a TempDir is made, for the tests that it matters to.
+enum class TempPlace {
+    /// In the system's temporary folder.
+    anywhere,
+    /// Where other users can reach it after TempDir::letOthersIn: in the temporary folder, or in /tmp where the
+    /// temporary folder or one above it is closed to them (as a private TMPDIR is).
+    open_to_others,
+    /// In /tmp, whatever the temporary folder's length: for a test that sees a screen or the console show the name,
+    /// which has room for so much only.
+    short_name,
+};
+
 /// A fresh folder on the host, removed with all it holds at the end.
 ///
 /// Its own helpers go past the code under test: they take host names relative to the folder, letter case counts,
-/// and a failure throws.
+/// and a failure throws. What they make gets modes of its own, whatever the umask: 0755 for a folder, 0644 for a file.
 class TempDir {
 public:
     /// `name` is the folder's last component, for tests that care.
-    explicit TempDir(const std::string& name = "folder");
+    explicit TempDir(const std::string& name = "folder", TempPlace place = TempPlace::anywhere);
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     ~TempDir();
@@ -25,14 +37,15 @@ public:
 
     Ptr<Directory> directory(const std::string& name = "") const;
 
-    /// Creates or overwrites a file, and any folder missing above it.
+    /// Creates or overwrites a file, and any folder missing above it. A file that was there keeps its mode.
     void write(const std::string& name, const std::string& content) const;
     void write(const std::string& name, const std::vector<std::uint8_t>& content) const;
 
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
 
-    /// Lets other users reach the folder, which is then open to them as far as its own permissions say.
+    /// Lets other users reach the folder, which is then open to them as far as its own permissions say. Throws, naming
+    /// it, where a folder above is closed to them: only a TempDir made TempPlace::open_to_others can be sure of it.
     void letOthersIn() const;
 
     /// Creates a folder, and any missing above it.

@@ -34,13 +34,13 @@ public:
     void loadTestData(const std::string& name) const;
 
     /// The game's folder; empty at first.
-    const TempDir folder{"game"};
+    const TempDir folder{"game", TempPlace::open_to_others};
 
     /// The specification folder; it holds a SmallShipList at first.
-    const TempDir specs{"specs"};
+    const TempDir specs{"specs", TempPlace::open_to_others};
 
     /// Stands in for the user's application-data folder; empty at first.
-    const TempDir settings{"settings"};
+    const TempDir settings{"settings", TempPlace::open_to_others};
 
     const GameHookTables tables;
 

@@ -55,7 +55,7 @@ protected:
     std::string readTrail() { return readArea(trail().getExtent()); }
     static std::string currentItem() { return list().getItemText(list().getCurrent()).c_str(); }
 
-    TempDir temp{"games"};
+    TempDir temp{"games", TempPlace::short_name};
 };
 
 } // namespace
