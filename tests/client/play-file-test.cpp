@@ -36,7 +36,7 @@ protected:
 
     static constexpr const char* RECORDED_GAME = "classic/host-default";
     const simple_string recording = internalNameOf(testDataPath(RECORDED_GAME)) + "\\vcr1.dat";
-    const TempDir files{"files"};
+    const TempDir files{"files", TempPlace::short_name};
     VantrelOptionParser parser;
 };
 
