@@ -50,8 +50,10 @@ Ptr<Stream> openPresentWithExtensions(Directory& dir, const simple_string& name,
         try {
             return opening.getFile();
         } catch (const FileOpenException& problem) {
-            // The name with its final dot is no file that a user can look for; the first that it stands for is.
-            if (names.size() == 1 || &tried != &names.back() || !problem.getFileName().ends_with('.')) {
+            // The name with its final dot, tried last, is no file that a user can look for; the first that it
+            // stands for is.
+            const bool is_bare_name = names.size() > 1 && &tried == &names.back();
+            if (!is_bare_name || !problem.getFileName().ends_with('.')) {
                 throw;
             }
             throw FileOpenException(problem.getFileName() + withoutDot(*extensions.begin()), problem.what());
