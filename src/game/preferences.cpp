@@ -43,8 +43,8 @@ struct LoadedPreferences {
 
 LoadedPreferences loaded;
 
-/// Set by a save that leaves the file as it is, until one writes it. The session's values are then newer than the
-/// file's, and only a save may end that.
+/// Set by a save that leaves the file as it is, until one writes it or the defaults come back. The session's values
+/// are then newer than the file's.
 bool has_failed_to_save = false;
 
 Ptr<DirectoryEntry> getEntry(const simple_string& path)

@@ -725,8 +725,8 @@ TEST_F(Preferences, WhatASaveCouldNotWriteIsNotReadOverAndGoesWithTheNextSave)
     const std::function<void()> nothing = [] {};
     const std::function<void()> users_own = [&] { folder.write(OWN_FILE, users); };
     const std::function<void()> users_loose = [&] { folder.write(LOOSE_FILE, users); };
-    const auto set_orvex2 = [&](fs::perms perms) {
-        fs::permissions(orvex2, perms);
+    const auto save_into_closed_folder = [&] {
+        fs::permissions(orvex2, fs::perms::owner_read | fs::perms::owner_exec);
         save();
     };
     const auto holding = [&](const std::string& place) -> std::string {
@@ -753,12 +753,12 @@ TEST_F(Preferences, WhatASaveCouldNotWriteIsNotReadOverAndGoesWithTheNextSave)
          "none"},
         {"a folder that may not be written for a while", users_own,
          [&] {
-             set_orvex2(fs::perms::owner_read | fs::perms::owner_exec);
+             save_into_closed_folder();
              fs::permissions(orvex2, fs::perms::owner_all);
          },
          nothing, true, users_saved, "none"},
-        {"a folder that may not be written to the end", users_own,
-         [&] { set_orvex2(fs::perms::owner_read | fs::perms::owner_exec); }, nothing, false, users, "none"},
+        {"a folder that may not be written to the end", users_own, save_into_closed_folder, nothing, false, users,
+         "none"},
         {"a file that appeared in the second place and went", nothing,
          [&] {
              users_loose();
