@@ -43,6 +43,8 @@ struct LoadedPreferences {
 
 LoadedPreferences loaded;
 
+/// Set by a save that leaves the file as it is, until one writes it or the defaults come back. The session's values
+/// are then newer than the file's.
 bool has_failed_to_save = false;
 
 Ptr<DirectoryEntry> getEntry(const simple_string& path)
@@ -65,9 +67,9 @@ void createDirectories(const simple_string& path)
     }
 }
 
-void createPreferencesDirectory()
+std::optional<simple_string> createPreferencesDirectory()
 {
-    ensureDirectory(getSettingsDirectory(loc_SettingsFolder));
+    return ensureDirectory(getSettingsDirectory(loc_SettingsFolder));
 }
 
 void parsePreferences(FileParser& parser, Stream& file)
@@ -178,6 +180,8 @@ void UserPreferences::setDefaults()
     export_planet_fields.set(DEFAULT_EXPORT_FIELDS);
     vcr_speed.setValue(2);
     sim_default_mode.setValue(0);
+    // No value that a save failed to write is left.
+    has_failed_to_save = false;
 }
 
 UserPreferences& getUserPreferences()
@@ -193,6 +197,11 @@ simple_string getPreferencesFileName(PreferencesLocation location)
 
 void loadUserPreferences()
 {
+    // What a save could not write would give way to the file's values, and the next save that succeeds would pass
+    // for having saved it.
+    if (has_failed_to_save) {
+        return;
+    }
     loaded = {};
     for (const PreferencesLocation location : SEARCH_ORDER) {
         // A failing drive must not end the program, nor a file in the first place that cannot be read keep the
@@ -222,10 +231,18 @@ void saveUserPreferences()
         return;
     }
     const PreferencesLocation location = loaded.preferences_location.value_or(SEARCH_ORDER[0]);
-    if (location == loc_SettingsFolder) {
-        createPreferencesDirectory();
-    }
     const simple_string name = getPreferencesFileName(location);
+    const auto report_unable = [&name](const simple_string& reason) {
+        reportNotSaved(strFormat(translate("Unable to create configuration file \"%s\""), toHostName(name)) + ": "
+                       + reason);
+    };
+    if (location == loc_SettingsFolder) {
+        // Without its folder the file cannot be made, and a reason of its own would hide the folder's.
+        if (const std::optional<simple_string> reason = createPreferencesDirectory()) {
+            report_unable(*reason);
+            return;
+        }
+    }
     // A full disk or a failing drive must not end the program; the old file stays whole.
     try {
         saveFile(name, [&text](Stream& file) { file.fullWrite(text.data(), text.size()); });
@@ -233,9 +250,7 @@ void saveUserPreferences()
         // What is there now is this session's own, as if a load had read it.
         loaded.preferences_location = location;
     } catch (const FileOpenException& problem) {
-        const simple_string unable =
-            strFormat(translate("Unable to create configuration file \"%s\""), toHostName(name));
-        reportNotSaved(unable + ": " + problem.what());
+        report_unable(problem.what());
     } catch (const FileProblemException& problem) {
         reportNotSaved(describeException(problem));
     }
@@ -246,11 +261,13 @@ bool hasFailedToSavePreferences()
     return has_failed_to_save;
 }
 
-void ensureDirectory(const simple_string& path)
+std::optional<simple_string> ensureDirectory(const simple_string& path)
 {
     try {
         createDirectories(getAbsolutePathName(path));
+        return std::nullopt;
     } catch (const FileProblemException& problem) {
         logError(describeException(problem));
+        return problem.what();
     }
 }

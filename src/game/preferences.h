@@ -3,6 +3,8 @@
 #include "game/config-option.h"
 #include "util/module-hook.h"
 
+#include <optional>
+
 /// The user's own settings. Read one as `getUserPreferences().vcr_speed()` and change it with `setValue`; the file
 /// follows with the next saveUserPreferences. A file can hold any number, so check the range of what you read.
 ///
@@ -11,7 +13,7 @@ class UserPreferences : public ConfigStore {
 public:
     UserPreferences();
 
-    /// Leaves the sources alone.
+    /// Leaves the sources alone. What a failed save could not write is gone with it, so a load reads the file again.
     void setDefaults();
 
     ConfigIntOption messages_collapse_old;
@@ -51,7 +53,8 @@ simple_string getPreferencesFileName(PreferencesLocation location);
 
 /// Reads the file over the current values, from the first place that holds one that can be read. A missing file is no
 /// error, a bad line a console warning. A file that is there but cannot be opened or read is a console error, and the
-/// search goes on.
+/// search goes on. After a save that failed it reads nothing: the values that it could not write are the newest, and
+/// stay for the next save.
 void loadUserPreferences();
 
 /// Rewrites the file that the last load read, keeping comments and foreign keys. Where that load read none, it creates
@@ -61,10 +64,12 @@ void loadUserPreferences();
 /// the settings were not saved, and why; nothing throws.
 void saveUserPreferences();
 
-/// Whether the last saveUserPreferences left the file as it was, after its console error.
+/// Whether the last saveUserPreferences left the file as it was, after its console error. Since no load reads the file
+/// over what it could not write, a save that succeeds later writes that too.
 bool hasFailedToSavePreferences();
 
-/// Creates the folder and its missing parents. A failure is a console error.
-void ensureDirectory(const simple_string& path);
+/// Creates the folder and its missing parents. A failure is a console error, and its reason, without the name, the
+/// result.
+std::optional<simple_string> ensureDirectory(const simple_string& path);
 
 extern const ModuleHook preferences_hooks[];

@@ -433,6 +433,53 @@ TEST_F(ProgramTest, SettingsThatAppearWhileItRunsAreLeft)
     }
 }
 
+TEST_F(ProgramTest, SettingsThatASaveCouldNotWriteAreNotReadOverByTheGamesLoad)
+{
+    // The settings are saved before "View VCRs", since the game's load reads them again. The start read none, and a
+    // file that appears in the second place before then makes that save leave it; the load must not put its values
+    // over what the user set. Where that file has gone by F, its save writes them; where it stays, the end says that
+    // they were not saved.
+    const std::string own = ".config/Orvex2/orvex2.ini";
+    const std::string loose = ".config/orvex2.ini";
+    const std::string users = "# my settings\nVCR.InstantResult = 1\n";
+    for (const bool is_gone_by_f : {true, false}) {
+        std::filesystem::remove_all(home.hostName(".config"));
+        home.makeFolder(".config");
+        const auto program = start();
+        display->pressAndWait(window, "F3");
+        display->pressKey("i");
+        display->pressAndWait(window, "Return");
+        home.write(loose, users);
+        display->pressAndWait(window, "Down");
+        display->pressAndWait(window, "Return");
+        display->pressAndWait(window, "Return");
+        if (is_gone_by_f) {
+            home.remove(loose);
+        }
+        display->pressAndWait(window, "f");
+        display->pressKey("Escape");
+        if (!is_gone_by_f) {
+            display->waitForWindow("^Output$");
+            display->pressKey("Return");
+        }
+        const std::optional<int> status = program->wait();
+        const std::string shown = program->standardError();
+        if (is_gone_by_f) {
+            EXPECT_EQ(status, 0) << shown;
+            EXPECT_FALSE(home.exists(loose)) << shown;
+            const std::string saved = home.exists(own) ? home.read(own) : "none";
+            EXPECT_NE(saved.find("\nVCR.InstantResult = 0\r\n"), std::string::npos) << saved;
+        } else {
+            EXPECT_EQ(status, 1) << shown;
+            EXPECT_NE(shown.find(home.hostName(loose) + " appeared while the program ran -- settings not saved\n"),
+                      std::string::npos)
+                << shown;
+            EXPECT_EQ(home.read(loose), users);
+            EXPECT_FALSE(home.exists(own)) << shown;
+        }
+    }
+}
+
 TEST_F(ProgramTest, SettingsThatCannotBeReadAtTheEndAreLeftWithTheReason)
 {
     // The file that the start read, replaced while the program runs: by a folder, or by a link to a disk that is not

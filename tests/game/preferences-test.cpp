@@ -36,6 +36,7 @@ void giveToUser(const std::filesystem::path& path, unsigned user)
 
 class Preferences : public testing::Test {
 protected:
+    /// After a failed save no load reads until the defaults are back, so a case that follows another begins with them.
     Preferences() { preferences.setDefaults(); }
     ~Preferences() override { preferences.setDefaults(); }
 
@@ -51,8 +52,10 @@ protected:
             folder.letOthersIn();
             const std::string settings = folder.hostName("home/settings");
             giveToUser(settings, *user);
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(settings)) {
-                giveToUser(entry.path(), *user);
+            if (std::filesystem::is_directory(settings)) {
+                for (const auto& entry : std::filesystem::recursive_directory_iterator(settings)) {
+                    giveToUser(entry.path(), *user);
+                }
             }
         }
         return outputOfChild(body, user).value();
@@ -175,6 +178,7 @@ TEST_F(Preferences, AFileThatCannotBeOpenedIsReportedAndLeft)
         folder.makeFolder("home/settings/Orvex2");
         c.spoil();
         const fs::file_status before = fs::symlink_status(file);
+        preferences.setDefaults();
         capture.clear();
 
         load();
@@ -210,6 +214,7 @@ TEST_F(Preferences, AFileThatFailsOnReadingIsReportedAndLeft)
         fs::remove_all(folder.hostName("home/settings"));
         folder.makeFolder("home/settings/Orvex2");
         c.spoil();
+        preferences.setDefaults();
         capture.clear();
 
         load();
@@ -253,12 +258,15 @@ TEST_F(Preferences, AFileThatCouldNotBeReadIsLeftWhenTheFaultHasPassed)
         EXPECT_EQ(capture.getLines(), (ConsoleCapture::Lines{problem, problem + NOT_SAVED_SINCE_THE_LOAD}));
         EXPECT_TRUE(hasFailedToSavePreferences()) << c.reason;
 
-        // Once a load has read it, the saves take it up again.
+        // A game's load would now read the user's values over this session's, and the next save would pass for
+        // having saved them. The session keeps its own to the end, which leaves the file and says why.
+        preferences.vcr_speed.setValue(9);
         load();
         save();
-        EXPECT_FALSE(hasFailedToSavePreferences()) << capture.getText();
-        const std::string text = folder.read(OWN_FILE);
-        EXPECT_TRUE(text.starts_with("# mine\r\nVCR.Speed = 5\r\nOther.Key = 1\r\nSim.DefaultMode = Vusk\r\n")) << text;
+        EXPECT_EQ(preferences.vcr_speed(), 9) << c.reason;
+        EXPECT_TRUE(hasFailedToSavePreferences()) << c.reason;
+        EXPECT_EQ(capture.getLines().back(), problem + NOT_SAVED_SINCE_THE_LOAD);
+        EXPECT_EQ(folder.read(OWN_FILE), users) << c.reason;
         preferences.setDefaults();
     }
 }
@@ -377,6 +385,7 @@ TEST_F(Preferences, WhereNeitherPlaceCanBeReadThePlaceThatStillHoldsOneIsNamed)
         fs::remove_all(folder.hostName("home/settings"));
         folder.makeFolder(OWN_FILE);
         fs::create_symlink("/unmounted/orvex2.ini", loose);
+        preferences.setDefaults();
         capture.clear();
 
         load();
@@ -639,22 +648,43 @@ TEST_F(Preferences, AWriteThatFailsAtAnyOffsetIsReportedAndKeepsTheOldFile)
 
 TEST_F(Preferences, AFolderThatCannotBeCreatedIsReported)
 {
-    // A file in the way of the folder, or of the one above it, is named in full.
-    for (const char* in_the_way : {"home/settings", "home/settings/Orvex2"}) {
-        const TempDir base{"base"};
-        const ScopedVariable home{"XDG_CONFIG_HOME", base.hostName("home/settings")};
-        base.write(in_the_way, "a file in the way");
+    // The folder that could not be made is named in full, and the file that could then not be made gives its reason.
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::string folder_problem, reason;
+    } cases[] = {
+        {"a file in the way of the settings folder", [&] { folder.write("home/settings", "a file in the way"); },
+         folder.hostName("home/settings"), "Not a directory"},
+        {"a file in the way of our folder", [&] { folder.write("home/settings/Orvex2", "a file in the way"); },
+         folder.hostName("home/settings/Orvex2"), "Not a directory"},
+        {"a settings folder that may not be written",
+         [&] {
+             folder.makeFolder("home/settings");
+             fs::permissions(folder.hostName("home/settings"), fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         folder.hostName("home/settings/Orvex2"), "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder.hostName("home"));
+        folder.makeFolder("home");
+        c.spoil();
         capture.clear();
 
-        load();
-        save();
+        const std::string seen = outputWherePermissionsCount([&] {
+            load();
+            save();
+            return linesOf(capture.getLines(lvl_Error), [](const std::string& line) { return line; });
+        });
 
-        const ConsoleCapture::Lines errors = capture.getLines(lvl_Error);
-        ASSERT_EQ(errors.size(), 2U) << capture.getText();
-        EXPECT_EQ(errors[0], base.hostName(in_the_way) + ": Not a directory");
-        EXPECT_EQ(errors[1], "Unable to create configuration file \"" + base.hostName(OWN_FILE) + "\": Not a directory"
-                                 + NOT_SAVED);
-        EXPECT_EQ(base.read(in_the_way), "a file in the way");
+        EXPECT_EQ(seen, c.folder_problem + ": " + c.reason + "\nUnable to create configuration file \""
+                            + folder.hostName(OWN_FILE) + "\": " + c.reason + NOT_SAVED + "\n")
+            << c.name;
+        EXPECT_FALSE(fs::exists(folder.hostName(OWN_FILE))) << c.name;
+        if (fs::is_directory(folder.hostName("home/settings"))) {
+            fs::permissions(folder.hostName("home/settings"), fs::perms::owner_all);
+        }
     }
 }
 
@@ -677,5 +707,103 @@ TEST_F(Preferences, AFailedSaveIsKnownUntilOneSucceeds)
         load();
         save();
         EXPECT_FALSE(hasFailedToSavePreferences()) << capture.getText();
+    }
+}
+
+TEST_F(Preferences, WhatASaveCouldNotWriteIsNotReadOverAndGoesWithTheNextSave)
+{
+    // A game's load reads the settings again after a save, which would put the file's values over those that the save
+    // could not write, and the next save that succeeds would pass for having saved them. They stay, for a save that
+    // can write them without replacing a file that the session did not read, or for the end to say that they were not
+    // saved. A case that rests on permissions runs as a user whom they hold.
+    namespace fs = std::filesystem;
+    const std::string own = folder.hostName(OWN_FILE);
+    const std::string loose = folder.hostName(LOOSE_FILE);
+    const std::string orvex2 = folder.hostName("home/settings/Orvex2");
+    const std::string users = "# mine\nVCR.InstantResult = 1\nVCR.Speed = 7\n";
+    const std::string users_saved = "# mine\r\nVCR.InstantResult = 0\r\nVCR.Speed = 7\r\n";
+    const std::function<void()> nothing = [] {};
+    const std::function<void()> users_own = [&] { folder.write(OWN_FILE, users); };
+    const std::function<void()> users_loose = [&] { folder.write(LOOSE_FILE, users); };
+    const auto save_into_closed_folder = [&] {
+        fs::permissions(orvex2, fs::perms::owner_read | fs::perms::owner_exec);
+        save();
+    };
+    const auto holding = [&](const std::string& place) -> std::string {
+        if (!fs::exists(place)) {
+            return "none";
+        }
+        const std::string text = readHostFile(place);
+        return text.substr(0, text.find("Messages.CollapseOld = No\r\n"));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> before_load, failing_save, before_next_save;
+        bool is_saved;
+        std::string own, loose; ///< What each place holds at the end, up to the keys that a save appends.
+    } cases[] = {
+        {"a flush that fails", users_own,
+         [] {
+             HostFaults faults;
+             faults.failNextFlush();
+             save();
+         },
+         nothing, true, users_saved, "none"},
+        {"a write on a full disk", users_own, [] { runWithFileSizeLimit(0, save); }, nothing, true, users_saved,
+         "none"},
+        {"a folder that may not be written for a while", users_own,
+         [&] {
+             save_into_closed_folder();
+             fs::permissions(orvex2, fs::perms::owner_all);
+         },
+         nothing, true, users_saved, "none"},
+        {"a folder that may not be written to the end", users_own, save_into_closed_folder, nothing, false, users,
+         "none"},
+        {"a file that appeared in the second place and went", nothing,
+         [&] {
+             users_loose();
+             save();
+         },
+         [&] { fs::remove(loose); }, true, "", "none"},
+        {"a file that appeared in the second place and stays", nothing,
+         [&] {
+             users_loose();
+             save();
+         },
+         nothing, false, "none", users},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder.hostName("home"));
+        folder.makeFolder("home/settings");
+        c.before_load();
+        capture.clear();
+
+        const std::string seen = outputWherePermissionsCount([&] {
+            load();
+            preferences.vcr_instant_result.setValue(0);
+            c.failing_save();
+            const bool has_failed = hasFailedToSavePreferences();
+            load();
+            const int kept = preferences.vcr_instant_result();
+            c.before_next_save();
+            save();
+            const ConsoleCapture::Lines errors = capture.getLines(lvl_Error);
+            return std::string(has_failed ? "failed" : "saved") + ", kept " + std::to_string(kept) + ", then "
+                   + (hasFailedToSavePreferences() ? "failed" : "saved") + ", "
+                   + std::to_string(std::ranges::count_if(
+                       errors, [](const std::string& line) { return line.ends_with("settings not saved"); }))
+                   + " not saved\n";
+        });
+
+        EXPECT_EQ(seen, std::string("failed, kept 0, then ") + (c.is_saved ? "saved, 1" : "failed, 2") + " not saved\n")
+            << c.name;
+        EXPECT_EQ(holding(own), c.own) << c.name;
+        EXPECT_EQ(holding(loose), c.loose) << c.name;
+        if (c.is_saved) {
+            EXPECT_NE(readHostFile(own).find("VCR.InstantResult = 0\r\n"), std::string::npos) << c.name;
+        }
+        if (fs::is_directory(orvex2)) {
+            fs::permissions(orvex2, fs::perms::owner_all);
+        }
     }
 }
