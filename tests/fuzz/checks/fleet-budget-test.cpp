@@ -159,7 +159,8 @@ TEST_P(FleetBudgetFinding, IsCutByIt)
 
 // The ticks that the target plays of each finding, all battles together, at the prices with which it takes about as
 // long on each as on the fleet too far off to meet. A price that the work of a finding lacks lets it play several
-// times as far, and so several times as long: past the fuzzer's timeout for the thousand lost units. The target may
+// times as far, and so several times as long: past the fuzzer's timeout for the thousand lost units, and for the 63
+// lost units whose fleet rates each of its 9,600 entries over them all at every choice of target. The target may
 // take up to 1.5 times as long on one finding as on another, so that is what the ticks may stray either way. The
 // targets lost one a tick fill half the budget in their first ticks, before the seek, so nothing is played twice and
 // the target takes about half as long on them.
@@ -171,6 +172,7 @@ TEST_P(FleetBudgetFinding, IsCutWhereItsTimeSays)
         {"fleet-too-far-off-to-meet", 10'249},
         {"fleets-lost-at-once", 46'918},
         {"fleets-within-standoff-range", 1'259},
+        {"lost-units-under-a-long-attack-list", 3'121},
         {"lost-units-with-launchers", 55'011},
         {"many-units-long-battles", 85'637},
         {"one-unit-fleets-with-long-attack-lists", 34'861},

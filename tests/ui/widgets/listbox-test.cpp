@@ -169,13 +169,15 @@ TEST_F(ListTest, Keys)
 {
     PatternList list("#.....#.............#");
     show(list, [&] {
+        // A page key moves by exactly a page of 5 where that lands on an item; only a heading or an end corrects it.
         const struct {
             int key, current, top;
         } steps[] = {
-            {key_Home, 1, 0},           {key_Up, 1, 0},        {key_PageDown, 5, 1},
-            {key_Down, 7, 3},           {key_WheelDown, 8, 4}, {key_End, 19, 15},
-            {key_Down, 19, 15},         {key_PageUp, 14, 14},  {key_WheelUp, 13, 13},
-            {key_Up | km_Ctrl, 13, 13}, {key_Home, 1, 0},
+            {key_Home, 1, 0},           {key_Up, 1, 0},        {key_PageDown, 5, 1},   {key_Down, 7, 3},
+            {key_WheelDown, 8, 4},      {key_PageDown, 13, 9}, {key_PageDown, 18, 14}, {key_PageDown, 19, 15},
+            {key_End, 19, 15},          {key_Down, 19, 15},    {key_PageUp, 14, 14},   {key_WheelUp, 13, 13},
+            {key_Up | km_Ctrl, 13, 13}, {key_PageUp, 8, 8},    {key_PageUp, 3, 3},     {key_PageUp, 1, 0},
+            {key_Home, 1, 0},
         };
         for (const auto& step : steps) {
             press(step.key);
