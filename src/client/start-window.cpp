@@ -28,7 +28,7 @@ constexpr int MARGIN = 10;
 int countFleetBattles(Directory& d, const simple_string& name)
 {
     VuskFileHeader header;
-    const bool read = d.tryReadFileStart(name, [&](Stream& file) { return tryReadRecord(file, header); });
+    const bool read = d.readFileFor(fr_FileStart, name, [&](Stream& file) { return tryReadRecord(file, header); });
     return read && header.hasSignature() ? std::max<int>(header.num_battles, 0) : 0;
 }
 
@@ -36,7 +36,7 @@ int countFleetBattles(Directory& d, const simple_string& name)
 int countClassicBattles(Directory& d, const simple_string& name)
 {
     int16_t count = -1;
-    const bool read = d.tryReadFileStart(name, [&](Stream& file) { return tryReadRecord(file, count); });
+    const bool read = d.readFileFor(fr_FileStart, name, [&](Stream& file) { return tryReadRecord(file, count); });
     return read ? std::max<int>(count, -1) : -1;
 }
 
