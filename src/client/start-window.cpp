@@ -58,9 +58,9 @@ bool changeDirectory(const std::function<void()>& change)
     }
 }
 
-} // namespace
-
-bool doChooser(VantrelOptionParser& parser, bool select_in_parent)
+/// With `has_session_begun`, an end would lose what the session has set, so a folder that cannot be listed is shown
+/// in a box over the places instead.
+bool runStartWindow(VantrelOptionParser& parser, bool select_in_parent, bool has_session_begun)
 {
     const Ptr<Directory> directory = openDirectory(parser.params[1]);
     std::optional<WVcrGameChooserWindow> window;
@@ -68,8 +68,7 @@ bool doChooser(VantrelOptionParser& parser, bool select_in_parent)
     try {
         window.emplace(directory, select_in_parent, parser);
     } catch (const FileProblemException& failure) {
-        // Once the session has begun, an end would lose its settings.
-        if (!select_in_parent) {
+        if (!has_session_begun) {
             throw;
         }
         problem = failure;
@@ -83,6 +82,14 @@ bool doChooser(VantrelOptionParser& parser, bool select_in_parent)
     const int result = ui_root->run();
     ui_root->removeWindow(*window);
     return result == cm_OK;
+}
+
+} // namespace
+
+bool doChooser(VantrelOptionParser& parser, bool select_in_parent)
+{
+    // The parent is listed when the window comes back after a file, and so once the session has begun.
+    return runStartWindow(parser, select_in_parent, select_in_parent);
 }
 
 WVcrGameChooser::WVcrGameChooser(int id) : WPlayerChooser(id)
