@@ -12,10 +12,10 @@ constexpr int om_Write = 2;  ///< An existing file, for writing.
 constexpr int om_Create = 8; ///< A new or emptied file, for both. For a file of the user's, use saveFile.
 
 /// Opens a regular file, or throws FileOpenException; a file opened for reading is read as fr_Needed says
-/// (io/reading-rule.h). It closes when its last Ptr goes. A file of 2 GiB or more lies
-/// beyond a stream's positions: its size is unknown (-1), and reading it throws FileIOException. A read that ends
-/// before the size that the file had when it was opened throws FileTooShortException: the file was cut, or its file
-/// system delivers less than it says. One that has grown reads to its new end.
+/// (io/reading-rule.h). It closes when its last Ptr goes. A file of 2 GiB or more lies beyond a stream's positions:
+/// its size is unknown (-1), and reading it throws FileIOException. A read that ends before the size that the file had
+/// when it was opened throws FileTooShortException: the file was cut, or its file system delivers less than it says.
+/// One that has grown reads to its new end.
 ///
 /// The name is an internal one (io/host-name.h), and is found whatever its letter case. The stream and all
 /// exceptions carry the host's form of it.

@@ -7,9 +7,8 @@
 
 // How the providers over a folder find their files.
 
-/// Opens a file for reading as the row of `reading` says, which gives null for a missing one at least. A name that
-/// ends in "." is first tried with each extension, which may be given with or without its dot, and each name that the
-/// row gives null for leads to the next.
+/// Opens a file for reading as the row of `reading` says. A name that ends in "." is first tried with each extension,
+/// which may be given with or without its dot: each name that the row lets go leads to the next, and the last to null.
 Ptr<Stream> openWithExtensions(Directory& dir, const simple_string& name,
                                std::initializer_list<std::string_view> extensions, FileReading reading);
 
