@@ -37,7 +37,7 @@ enum FileReading : std::uint8_t {
 // A warning names the file and the reason: the file is there, and the user would not learn otherwise why it does not
 // count.
 constexpr ReadingRule READING_RULES[NUM_FILE_READINGS] = {
-    // missing  there, but cannot be opened  fails while it is read
+    // {missing, unopenable, failing_read}
     {fa_Thrown, fa_Thrown, fa_Thrown}, // fr_Needed
     {fa_Silent, fa_Silent, fa_Thrown}, // fr_Extra
     {fa_Silent, fa_Warned, fa_Thrown}, // fr_GameOptional
