@@ -31,9 +31,8 @@ using Entry = WDirectoryChooser::Entry;
 bool addGameSlots(Directory& d, std::vector<Entry>& list)
 {
     std::array<char, NUM_GAME_SLOTS * SLOT_RECORD_SIZE> records;
-    if (!d.tryReadFileStart("gamestat.dat", [&](Stream& file) {
-            return file.read(records.data(), records.size()) == records.size();
-        })) {
+    if (!d.readFileFor(fr_FileStart, "gamestat.dat",
+                       [&](Stream& file) { return file.read(records.data(), records.size()) == records.size(); })) {
         return false;
     }
     for (int slot = 1; slot <= NUM_GAME_SLOTS; ++slot) {

@@ -28,7 +28,7 @@ constexpr int MARGIN = 10;
 int countFleetBattles(Directory& d, const simple_string& name)
 {
     VuskFileHeader header;
-    const bool read = d.tryReadFileStart(name, [&](Stream& file) { return tryReadRecord(file, header); });
+    const bool read = d.readFileFor(fr_FileStart, name, [&](Stream& file) { return tryReadRecord(file, header); });
     return read && header.hasSignature() ? std::max<int>(header.num_battles, 0) : 0;
 }
 
@@ -36,7 +36,7 @@ int countFleetBattles(Directory& d, const simple_string& name)
 int countClassicBattles(Directory& d, const simple_string& name)
 {
     int16_t count = -1;
-    const bool read = d.tryReadFileStart(name, [&](Stream& file) { return tryReadRecord(file, count); });
+    const bool read = d.readFileFor(fr_FileStart, name, [&](Stream& file) { return tryReadRecord(file, count); });
     return read ? std::max<int>(count, -1) : -1;
 }
 
@@ -58,9 +58,9 @@ bool changeDirectory(const std::function<void()>& change)
     }
 }
 
-} // namespace
-
-bool doChooser(VantrelOptionParser& parser, bool select_in_parent)
+/// With `has_session_begun`, an end would lose what the session has set, so a folder that cannot be listed is shown
+/// in a box over the places instead.
+bool runStartWindow(VantrelOptionParser& parser, bool select_in_parent, bool has_session_begun)
 {
     const Ptr<Directory> directory = openDirectory(parser.params[1]);
     std::optional<WVcrGameChooserWindow> window;
@@ -68,8 +68,7 @@ bool doChooser(VantrelOptionParser& parser, bool select_in_parent)
     try {
         window.emplace(directory, select_in_parent, parser);
     } catch (const FileProblemException& failure) {
-        // Once the session has begun, an end would lose its settings.
-        if (!select_in_parent) {
+        if (!has_session_begun) {
             throw;
         }
         problem = failure;
@@ -83,6 +82,14 @@ bool doChooser(VantrelOptionParser& parser, bool select_in_parent)
     const int result = ui_root->run();
     ui_root->removeWindow(*window);
     return result == cm_OK;
+}
+
+} // namespace
+
+bool doChooser(VantrelOptionParser& parser, bool select_in_parent)
+{
+    // The parent is listed when the window comes back after a file, and so once the session has begun.
+    return runStartWindow(parser, select_in_parent, select_in_parent);
 }
 
 WVcrGameChooser::WVcrGameChooser(int id) : WPlayerChooser(id)

@@ -13,8 +13,8 @@ class VantrelOptionParser;
 /// reported in a box and the window stays. With `select_in_parent` the parent is listed, with the game current.
 ///
 /// A directory that cannot be listed throws FileProblemException at the first start, when nothing can be lost yet.
-/// With `select_in_parent`, when the session has begun, it is reported in a box over the window, which lists the
-/// places; so is one that the user goes to in the window.
+/// The window comes back with `select_in_parent` after a file, and so once the session has begun: then it is reported
+/// in a box over the window, which lists the places; so is one that the user goes to in the window.
 bool doChooser(VantrelOptionParser& parser, bool select_in_parent);
 
 /// The players of a directory, with the number of fights of each one's recording. Only those who have one can be

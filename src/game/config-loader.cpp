@@ -59,9 +59,9 @@ void loadHostConfig()
 {
     resetHostConfig();
     bool passed_over = false;
-    if (const Ptr<Stream> text = spec_directory->openOptionalFile("dconfig.src", &passed_over)) {
-        loadHostConfigText(text, spec_directory->openOptionalFile("shiplist.txt"), src_Host);
-    } else if (const Ptr<Stream> packed = spec_directory->openOptionalFile("hconfig.hst", &passed_over)) {
+    if (const Ptr<Stream> text = spec_directory->openFileFor(fr_GameOptional, "dconfig.src", &passed_over)) {
+        loadHostConfigText(text, spec_directory->openFileFor(fr_GameOptional, "shiplist.txt"), src_Host);
+    } else if (const Ptr<Stream> packed = spec_directory->openFileFor(fr_GameOptional, "hconfig.hst", &passed_over)) {
         loadHostConfigBinary(*packed, src_Host);
     } else if (passed_over) {
         // The warning of the file passed over has said why; "not found" would deny that it is there.

@@ -190,13 +190,13 @@ void loadFriendlyCodeFiles()
 {
     friendly_codes.clear();
     for (const char* name : {"fcodes.zv", "fcodes.usr"}) {
-        if (const Ptr<Stream> file = spec_directory->openOptionalFile(name)) {
+        if (const Ptr<Stream> file = spec_directory->openFileFor(fr_GameOptional, name)) {
             loadFriendlyCodes(friendly_codes, *file);
         }
     }
 
     clearExtraFriendlyCodes();
-    if (const Ptr<Stream> file = spec_directory->openOptionalFile("xtrfcode.txt")) {
+    if (const Ptr<Stream> file = spec_directory->openFileFor(fr_GameOptional, "xtrfcode.txt")) {
         loadExtraFriendlyCodes(*file);
     }
 }

@@ -52,10 +52,10 @@ Ptr<DirectoryEntry> getEntry(const simple_string& path)
     return openDirectory(getDirectoryPart(path))->getDirectoryEntryByName(getFileNamePart(path));
 }
 
-/// Null only if the file is not there; one that cannot be opened throws.
+/// As fr_Settings says: null only if the file is not there; one that cannot be opened throws.
 Ptr<Stream> openIfPresent(const simple_string& path)
 {
-    return openDirectory(getDirectoryPart(path))->openFileIfPresent(getFileNamePart(path));
+    return openDirectory(getDirectoryPart(path))->openFileFor(fr_Settings, getFileNamePart(path));
 }
 
 void createDirectories(const simple_string& path)

@@ -91,9 +91,9 @@ void loadHullFunctions()
 {
     hullfunc_definitions.load();
     hullfunc_definitions.applyDefaultAssignments(hull_spec);
-    if (const Ptr<Stream> combined = spec_directory->openOptionalFile("shiplist.txt")) {
+    if (const Ptr<Stream> combined = spec_directory->openFileFor(fr_GameOptional, "shiplist.txt")) {
         loadHullfuncAssignments(*combined, false);
-    } else if (const Ptr<Stream> separate = spec_directory->openOptionalFile("hullfunc.txt")) {
+    } else if (const Ptr<Stream> separate = spec_directory->openFileFor(fr_GameOptional, "hullfunc.txt")) {
         loadHullfuncAssignments(*separate, true);
     }
     extractRacialAbilities();

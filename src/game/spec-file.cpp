@@ -5,7 +5,7 @@
 
 void parseSpecFile(FileParser& parser, const simple_string& name)
 {
-    if (const Ptr<Stream> file = spec_directory->openOptionalFile(name)) {
+    if (const Ptr<Stream> file = spec_directory->openFileFor(fr_GameOptional, name)) {
         parser.parseFile(*file);
     }
 }

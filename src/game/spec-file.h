@@ -5,5 +5,5 @@
 class FileParser;
 
 /// Parses an optional file of spec_directory as it streams. One that is missing is passed over, and so is one that
-/// cannot be opened, with the warning of Directory::openOptionalFile; a read error passes on, and ends the load.
+/// cannot be opened, with a warning, as fr_GameOptional says; a read error passes on, and ends the load.
 void parseSpecFile(FileParser& parser, const simple_string& name);

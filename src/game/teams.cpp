@@ -242,7 +242,7 @@ void saveTeams(Stream& stream)
 void loadTeamFile()
 {
     resetTeams();
-    if (const Ptr<Stream> file = game_directory->openOptionalFile(getTeamFileName())) {
+    if (const Ptr<Stream> file = game_directory->openFileFor(fr_GameOptional, getTeamFileName())) {
         loadTeams(*file);
     }
 }

@@ -4,9 +4,6 @@
 #include "io/host-name.h"
 #include "io/memory-stream.h"
 #include "io/path-name.h"
-#include "tolvek/format.h"
-#include "util/log.h"
-#include "util/translate.h"
 
 namespace {
 
@@ -21,10 +18,15 @@ int countDirectoryLevels(Ptr<Directory> dir)
     return levels;
 }
 
-/// A file that is there but is passed over: its name, the reason, and that it has been ignored.
-void warnIgnoredFile(const FileProblemException& problem)
+/// What the entry's open found. Where it fails, the name is missing if the look that the entry keeps found nothing.
+FileOpening openEntryForReading(DirectoryEntry& entry)
 {
-    logWarning(strFormat(translate("%s: %s -- file has been ignored"), problem.getFileName(), problem.what()));
+    const bool is_missing = entry.getFileType() == ft_Unknown;
+    try {
+        return FileOpening(*entry.openFile(om_Read));
+    } catch (const FileOpenException& reason) {
+        return is_missing ? FileOpening::missing(reason) : FileOpening::broken(reason);
+    }
 }
 
 } // namespace
@@ -46,11 +48,15 @@ Ptr<Directory> Directory::openSubdirectory(const simple_string& name)
 
 Ptr<Stream> Directory::openFile(const simple_string& name, int mode)
 {
-    return getDirectoryEntryByName(name)->openFile(mode);
+    const Ptr<DirectoryEntry> entry = getDirectoryEntryByName(name);
+    return mode == om_Read ? takeOpenedFile(openEntryForReading(*entry), fr_Needed) : entry->openFile(mode);
 }
 
 Ptr<Stream> Directory::tryOpenFile(const simple_string& name, int mode)
 {
+    if (mode == om_Read) {
+        return openFileFor(fr_Extra, name);
+    }
     try {
         return openFile(name, mode);
     } catch (...) {
@@ -58,33 +64,14 @@ Ptr<Stream> Directory::tryOpenFile(const simple_string& name, int mode)
     }
 }
 
-Ptr<Stream> Directory::openFileIfPresent(const simple_string& name)
+Ptr<Stream> Directory::openFileFor(FileReading reading, const simple_string& name, bool* passed_over)
 {
-    return openForReading(name).getFileIfPresent();
+    return takeOpenedFile(openForReading(name), reading, passed_over);
 }
 
-Ptr<Stream> Directory::openOptionalFile(const simple_string& name, bool* passed_over)
+bool Directory::readFileFor(FileReading reading, const simple_string& name, const std::function<bool(Stream&)>& read)
 {
-    try {
-        return openFileIfPresent(name);
-    } catch (const FileProblemException& problem) {
-        warnIgnoredFile(problem);
-        if (passed_over != nullptr) {
-            *passed_over = true;
-        }
-        return {};
-    }
-}
-
-bool Directory::tryReadFileStart(const simple_string& name, const std::function<bool(Stream&)>& read)
-{
-    try {
-        const Ptr<Stream> file = openFileIfPresent(name);
-        return file && read(*file);
-    } catch (const FileProblemException& problem) {
-        warnIgnoredFile(problem);
-        return false;
-    }
+    return readOpenedFile(openForReading(name), reading, read);
 }
 
 void Directory::saveFile(const simple_string& name, const FileWriter& writer)

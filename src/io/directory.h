@@ -2,6 +2,7 @@
 
 #include "io/enumeration.h"
 #include "io/file.h"
+#include "io/reading-rule.h"
 
 class DirectoryEntry;
 
@@ -40,10 +41,11 @@ public:
 
     Ptr<Directory> openSubdirectory(const simple_string& name);
 
-    /// See ::openFile.
+    /// See ::openFile. A file opened for reading is read as fr_Needed says (io/reading-rule.h), through its entry.
     Ptr<Stream> openFile(const simple_string& name, int mode);
 
-    /// Like openFile, but gives null whatever goes wrong.
+    /// Like openFile, but gives null whatever goes wrong at the open. A file opened for reading is read as fr_Extra
+    /// says.
     Ptr<Stream> tryOpenFile(const simple_string& name, int mode);
 
     /// The one way to open a file for reading that need not be there: the open is the look at the name, so that no
@@ -52,24 +54,11 @@ public:
     /// link that leads nowhere, gives its reason.
     virtual FileOpening openForReading(const simple_string& name) = 0;
 
-    // The openers of a file that need not be there answer what openForReading found, and what the file does while
-    // it is read, so:
-    //
-    //   opener             missing   there, but cannot be opened   fails while it is read
-    //   openFileIfPresent  null      throws FileProblemException   the reader's: it throws
-    //   openOptionalFile   null      null, and a warning           the reader's: it throws
-    //   tryReadFileStart   false     false, and a warning          false, and a warning
-    //
-    // A warning names the file and the reason: it is there, and the user would not learn otherwise why it does not
-    // count. Whoever only looks into files must not stop at one.
+    /// Opens a file for reading that need not be there, answered as the row of `reading` says (see takeOpenedFile).
+    Ptr<Stream> openFileFor(FileReading reading, const simple_string& name, bool* passed_over = nullptr);
 
-    Ptr<Stream> openFileIfPresent(const simple_string& name);
-
-    /// `passed_over`, if given, is set where a file was there but could not be opened.
-    Ptr<Stream> openOptionalFile(const simple_string& name, bool* passed_over = nullptr);
-
-    /// Reads the first bytes of a file with `read`, which tells whether they are all there: false where it says no.
-    bool tryReadFileStart(const simple_string& name, const std::function<bool(Stream&)>& read);
+    /// Reads a file that need not be there with `read`, answered as the row of `reading` says (see readOpenedFile).
+    bool readFileFor(FileReading reading, const simple_string& name, const std::function<bool(Stream&)>& read);
 
     /// Creates or replaces a file, all or nothing; see ::saveFile.
     void saveFile(const simple_string& name, const FileWriter& writer);

@@ -64,7 +64,7 @@ Ptr<GfxPixmap> ResDirectory::getPixmap(const ResId& id)
 
 std::unique_ptr<SfxSampleData> ResDirectory::getSound(const ResId& id)
 {
-    const Ptr<Stream> file = openWithExtensions(*dir, findEntry("s.", id), {"wav"});
+    const Ptr<Stream> file = openWithExtensions(*dir, findEntry("s.", id), {"wav"}, fr_Resource);
     try {
         return file ? std::make_unique<SfxSampleData>(*file) : nullptr;
     } catch (const std::exception&) {
@@ -74,8 +74,7 @@ std::unique_ptr<SfxSampleData> ResDirectory::getSound(const ResId& id)
 
 Ptr<GfxFont> ResDirectory::getFont(const ResId& id)
 {
-    // Without its fonts the program cannot start, so one that is there and cannot be opened must say why.
-    const Ptr<Stream> file = openPresentWithExtensions(*dir, findEntry("f.", id), {"fnt"});
+    const Ptr<Stream> file = openWithExtensions(*dir, findEntry("f.", id), {"fnt"}, fr_Font);
     if (!file) {
         return {};
     }
@@ -86,5 +85,5 @@ Ptr<GfxFont> ResDirectory::getFont(const ResId& id)
 
 Ptr<Stream> ResDirectory::openStream(const ResId& id)
 {
-    return openWithExtensions(*dir, findEntry("", id), {"txt", "dat"});
+    return openWithExtensions(*dir, findEntry("", id), {"txt", "dat"}, fr_Resource);
 }

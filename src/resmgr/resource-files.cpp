@@ -28,27 +28,14 @@ std::vector<simple_string> getNamesToTry(const simple_string& name, std::initial
 } // namespace
 
 Ptr<Stream> openWithExtensions(Directory& dir, const simple_string& name,
-                               std::initializer_list<std::string_view> extensions)
-{
-    for (const simple_string& tried : getNamesToTry(name, extensions)) {
-        if (const Ptr<Stream> file = dir.tryOpenFile(tried, om_Read)) {
-            return file;
-        }
-    }
-    return {};
-}
-
-Ptr<Stream> openPresentWithExtensions(Directory& dir, const simple_string& name,
-                                      std::initializer_list<std::string_view> extensions)
+                               std::initializer_list<std::string_view> extensions, FileReading reading)
 {
     const std::vector<simple_string> names = getNamesToTry(name, extensions);
     for (const simple_string& tried : names) {
-        const FileOpening opening = dir.openForReading(tried);
-        if (opening.isMissing()) {
-            continue;
-        }
         try {
-            return opening.getFile();
+            if (const Ptr<Stream> file = dir.openFileFor(reading, tried)) {
+                return file;
+            }
         } catch (const FileOpenException& problem) {
             // The name with its final dot, tried last, is no file that a user can look for; the first that it
             // stands for is.
@@ -64,6 +51,6 @@ Ptr<Stream> openPresentWithExtensions(Directory& dir, const simple_string& name,
 
 Ptr<GfxPixmap> loadPictureFile(Directory& dir, const simple_string& name)
 {
-    const Ptr<Stream> file = openWithExtensions(dir, name, {"cd", "gfx", "bmp", "png", "jpg"});
+    const Ptr<Stream> file = openWithExtensions(dir, name, {"cd", "gfx", "bmp", "png", "jpg"}, fr_Resource);
     return file ? loadPicture(*file) : Ptr<GfxPixmap>();
 }

@@ -107,9 +107,9 @@ void setVuskConfigDefaults()
 void loadVuskConfig()
 {
     setVuskConfigDefaults();
-    if (const Ptr<Stream> host_file = spec_directory->openOptionalFile("dconfig.src")) {
+    if (const Ptr<Stream> host_file = spec_directory->openFileFor(fr_GameOptional, "dconfig.src")) {
         loadVuskConfigFile(*host_file, false);
-    } else if (const Ptr<Stream> own_file = spec_directory->openOptionalFile("vusk.src")) {
+    } else if (const Ptr<Stream> own_file = spec_directory->openFileFor(fr_GameOptional, "vusk.src")) {
         loadVuskConfigFile(*own_file, true);
     }
 }

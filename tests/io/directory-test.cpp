@@ -261,12 +261,12 @@ TEST_F(DirectoryTest, AnOptionalFileThatIsThereButCannotBeOpenedIsNamed)
     const Ptr<MultiDirectory> list = searchList({"game", "specs"});
     const ConsoleCapture console;
 
-    EXPECT_EQ(readText(*list->openOptionalFile("race.nm")), "names");
-    EXPECT_FALSE(list->openOptionalFile("missing"));
+    EXPECT_EQ(readText(*list->openFileFor(fr_GameOptional, "race.nm")), "names");
+    EXPECT_FALSE(list->openFileFor(fr_GameOptional, "missing"));
     EXPECT_TRUE(console.empty()) << console.getText();
 
-    EXPECT_FALSE(list->openOptionalFile("dconfig.src"));
-    EXPECT_FALSE(list->openOptionalFile("pipe"));
+    EXPECT_FALSE(list->openFileFor(fr_GameOptional, "dconfig.src"));
+    EXPECT_FALSE(list->openFileFor(fr_GameOptional, "pipe"));
     EXPECT_EQ(console.getLines(lvl_Warning), (Names{
                                                  dir.hostName("game/dconfig.src")
                                                      + ": Not a regular file -- file has "
@@ -306,16 +306,18 @@ TEST_F(DirectoryTest, ANameThatIsThereButCannotBeLookedUpStopsTheSearch)
     Names warnings;
     for (const auto& c : cases) {
         if (c.reason == nullptr) {
-            EXPECT_EQ(readText(*list->openFileIfPresent(c.name)), "specs");
+            EXPECT_EQ(readText(*list->openForReading(c.name).getFileOrThrow()), "specs");
             continue;
         }
         const Ptr<DirectoryEntry> found = list->getDirectoryEntryByName(c.name);
         EXPECT_EQ(found->getFileType(), ft_Broken) << c.name;
         EXPECT_EQ(found->getFileSize(), -1) << c.name;
         const std::string problem = dir.hostName("game/" + std::string(c.name)) + ": " + c.reason;
-        EXPECT_EQ(fileProblemOf<FileOpenException>([&] { list->openFileIfPresent(c.name); }), problem);
-        EXPECT_FALSE(list->openOptionalFile(c.name)) << c.name;
-        EXPECT_FALSE(list->tryReadFileStart(c.name, [](Stream&) { return true; })) << c.name;
+        const FileOpening opening = list->openForReading(c.name);
+        EXPECT_FALSE(opening.isMissing()) << c.name;
+        EXPECT_EQ(fileProblemOf<FileOpenException>([&] { opening.getFileOrThrow(); }), problem);
+        EXPECT_FALSE(list->openFileFor(fr_GameOptional, c.name)) << c.name;
+        EXPECT_FALSE(list->readFileFor(fr_FileStart, c.name, [](Stream&) { return true; })) << c.name;
         warnings.insert(warnings.end(), 2, problem + " -- file has been ignored");
     }
     EXPECT_EQ(console.getLines(lvl_Warning), warnings);
@@ -453,7 +455,7 @@ TEST_F(DirectoryTest, AnOptionalFileThatFailsWhileReadIsTheReadersUnlessOnlyItsS
     const std::string problem = dir.hostName("game/gamestat.dat") + ": " + getReadErrorMessage().c_str();
     const ConsoleCapture console;
 
-    const Ptr<Stream> file = game->openOptionalFile("gamestat.dat");
+    const Ptr<Stream> file = game->openFileFor(fr_GameOptional, "gamestat.dat");
     ASSERT_TRUE(file);
     EXPECT_EQ(fileProblemOf([&] { readText(*file); }), problem);
     EXPECT_TRUE(console.empty()) << console.getText();
@@ -464,11 +466,11 @@ TEST_F(DirectoryTest, AnOptionalFileThatFailsWhileReadIsTheReadersUnlessOnlyItsS
             return stream.read(bytes.data(), count) == count;
         };
     };
-    EXPECT_TRUE(game->tryReadFileStart("gamestat.dat", readsBytes(2)));
-    EXPECT_FALSE(game->tryReadFileStart("gamestat.dat", readsBytes(3)));
-    EXPECT_TRUE(game->tryReadFileStart("vcr1.dat", readsBytes(3)));
-    EXPECT_FALSE(game->tryReadFileStart("vcr2.dat", readsBytes(3)));
-    EXPECT_FALSE(game->tryReadFileStart("vcr3.dat", readsBytes(3)));
+    EXPECT_TRUE(game->readFileFor(fr_FileStart, "gamestat.dat", readsBytes(2)));
+    EXPECT_FALSE(game->readFileFor(fr_FileStart, "gamestat.dat", readsBytes(3)));
+    EXPECT_TRUE(game->readFileFor(fr_FileStart, "vcr1.dat", readsBytes(3)));
+    EXPECT_FALSE(game->readFileFor(fr_FileStart, "vcr2.dat", readsBytes(3)));
+    EXPECT_FALSE(game->readFileFor(fr_FileStart, "vcr3.dat", readsBytes(3)));
     EXPECT_EQ(console.getLines(lvl_Warning), (Names{
                                                  problem + " -- file has been ignored",
                                                  dir.hostName("game/vcr2.dat")
@@ -494,12 +496,13 @@ TEST_F(DirectoryTest, EveryOpenerAnswersFromTheLookThatDecides)
     } openers[] = {
         {"openFile", [&](const char* name) { return readText(*list->openFile(name, om_Read)); }},
         {"tryOpenFile", [&](const char* name) { return textOrNull(list->tryOpenFile(name, om_Read)); }, true},
-        {"openFileIfPresent", [&](const char* name) { return textOrNull(list->openFileIfPresent(name)); }},
-        {"openOptionalFile", [&](const char* name) { return textOrNull(list->openOptionalFile(name)); }},
-        {"tryReadFileStart",
+        {"openForReading", [&](const char* name) { return readText(*list->openForReading(name).getFileOrThrow()); }},
+        {"the game's optional files",
+         [&](const char* name) { return textOrNull(list->openFileFor(fr_GameOptional, name)); }},
+        {"a look into a file",
          [&](const char* name) {
              std::string text = "false";
-             list->tryReadFileStart(name, [&](Stream& file) { return !(text = readText(file)).empty(); });
+             list->readFileFor(fr_FileStart, name, [&](Stream& file) { return !(text = readText(file)).empty(); });
              return text;
          }},
         {"the entry's type, then its open",
@@ -545,17 +548,19 @@ TEST_F(DirectoryTest, AFileThatGoesBeforeItOpensIsMissingAndTheSearchGoesOn)
         std::function<std::string()> open;
         const char* answer;
     } openers[] = {
-        {"openFileIfPresent", [&] { return readText(*list->openFileIfPresent("race.nm")); }, "specs names"},
-        {"openOptionalFile", [&] { return readText(*list->openOptionalFile("race.nm")); }, "specs names"},
-        {"the folder's openFileIfPresent",
-         [&] { return std::to_string(!dir.directory("game")->openFileIfPresent("race.nm")); }, "1"},
+        {"openForReading", [&] { return readText(*list->openForReading("race.nm").getFileOrThrow()); }, "specs names"},
+        {"the game's optional files", [&] { return readText(*list->openFileFor(fr_GameOptional, "race.nm")); },
+         "specs names"},
+        {"tryOpenFile", [&] { return readText(*list->tryOpenFile("race.nm", om_Read)); }, "specs names"},
+        {"the folder's openForReading",
+         [&] { return std::to_string(dir.directory("game")->openForReading("race.nm").isMissing()); }, "1"},
         // The test double opens as production does.
         {"a failing folder in the search list",
          [&] {
              const Ptr<MultiDirectory> failing =
                  new MultiDirectory(new FailingDirectory(dir.directory("game"), "race.nm", 0));
              failing->addDirectory(dir.directory("specs"));
-             return readText(*failing->openOptionalFile("race.nm"));
+             return readText(*failing->openFileFor(fr_GameOptional, "race.nm"));
          },
          "specs names"},
     };

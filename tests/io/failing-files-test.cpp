@@ -1,6 +1,8 @@
 #include "support/base/failing-files.h"
 #include "support/base/file-problem.h"
+#include "support/base/stream-text.h"
 #include "support/base/temp-dir.h"
+#include "support/host-faults.h"
 
 #include <gtest/gtest.h>
 
@@ -56,4 +58,31 @@ TEST(FailingFiles, AChosenOpeningFailsAloneAndTheOthersReadWhole)
     EXPECT_THROW(folder->openFile("race.nm", om_Read)->fullRead(buffer, 4), FileIOException);
     EXPECT_EQ(folder->openFile("race.nm", om_Read)->read(buffer, sizeof(buffer)), 10U);
     EXPECT_EQ(folder->getOpenCount(), 3);
+}
+
+TEST(FailingFiles, OpensAndChecksItsFolderAsTheFolderItselfDoes)
+{
+    // Through to the real folder, with no look of its own: a second look at a name would show where a listing fails for
+    // a moment, since a name in another letter case is found through the listing.
+    TempDir temp;
+    temp.write("RACE.NM", "0123456789");
+    temp.write("Other", "names");
+    const auto answersOf = [](const Ptr<Directory>& folder) {
+        std::vector<std::string> answers;
+        for (const char* name : {"race.nm", "other", "missing"}) {
+            const std::vector<std::string> opened = answerWhileEachListingFails([&] {
+                const FileOpening opening = folder->openForReading(name);
+                const std::string problem = fileProblemOf([&] { opening.getFileOrThrow(); });
+                return opening.isOpen() ? readText(*opening.getFileOrNull())
+                                        : (opening.isMissing() ? "missing " : "broken ") + problem;
+            });
+            answers.insert(answers.end(), opened.begin(), opened.end());
+        }
+        const std::vector<std::string> checked =
+            answerWhileEachListingFails([&] { return fileProblemOf([&] { folder->checkListable(); }); }, 1);
+        answers.insert(answers.end(), checked.begin(), checked.end());
+        return answers;
+    };
+    const Ptr<Directory> real = temp.directory();
+    EXPECT_EQ(answersOf(new FailingDirectory(real, "race.nm", 100)), answersOf(real));
 }

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <type_traits>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +35,11 @@ protected:
 
     const TempDir dir{"Gäme:1"};
 };
+
+// An opening holds an open file or the reason why there is none, never a null file.
+static_assert(!std::is_constructible_v<FileOpening, Ptr<Stream>>, "an open file is given as one");
+static_assert(!std::is_constructible_v<FileOpening, Stream*>, "an open file is given as one");
+static_assert(!std::is_constructible_v<FileOpening, std::nullptr_t>, "an open file is given as one");
 
 } // namespace
 

@@ -210,7 +210,7 @@ TEST_F(Resources, AFinalDotAsksForAnExtension)
         folder.write(name, name);
     }
     const auto open = [&](const char* name) {
-        return textOf(openWithExtensions(*folder.directory(), name, {"one", ".two"}));
+        return textOf(openWithExtensions(*folder.directory(), name, {"one", ".two"}, fr_Resource));
     };
     EXPECT_EQ(open("a."), "a.one");
     EXPECT_EQ(open("b."), "b.two");

@@ -94,7 +94,7 @@ Ptr<Stream> WindowsDirectory::Entry::openFile(int mode)
 {
     // What the entry was found to be decides: another look could find otherwise, and give a reason that this one did
     // not meet.
-    return openLookedUpFile(isInfoLoaded() ? look : hostLookUp(getHostName()), getPathName(), mode).getFile();
+    return openLookedUpFile(isInfoLoaded() ? look : hostLookUp(getHostName()), getPathName(), mode).getFileOrThrow();
 }
 
 void WindowsDirectory::Entry::saveFile(const FileWriter& writer)

@@ -4,6 +4,7 @@
 #include "arch/win32/file-opening.h"
 #include "arch/win32/host-call.h"
 #include "io/exceptions.h"
+#include "io/reading-rule.h"
 #include "util/translate.h"
 
 namespace {
@@ -125,16 +126,21 @@ FileOpening openLookedUpFile(const HostLookUp& look, const simple_string& name, 
         hostClose(opening.handle);
         return FileOpening::broken(reason);
     }
-    return FileOpening(new Win32FileStream(opening.handle, name, capabilitiesFor(mode), info->size));
+    const Ptr<Stream> file = new Win32FileStream(opening.handle, name, capabilitiesFor(mode), info->size);
+    return FileOpening(*file);
 }
 
 Ptr<Stream> openFile(const simple_string& name, int mode)
 {
-    return openLookedUpFile(hostLookUp(toHostArgument(name)), name, mode).getFile();
+    const FileOpening opening = openLookedUpFile(hostLookUp(toHostArgument(name)), name, mode);
+    return mode == om_Read ? takeOpenedFile(opening, fr_Needed) : opening.getFileOrThrow();
 }
 
 Ptr<Stream> tryOpenFile(const simple_string& name, int mode)
 {
+    if (mode == om_Read) {
+        return takeOpenedFile(openLookedUpFile(hostLookUp(toHostArgument(name)), name, mode), fr_Extra);
+    }
     try {
         return openFile(name, mode);
     } catch (...) {

@@ -26,10 +26,11 @@ constexpr const char* OLD_SCORE_FILE_NAME = "stat.zv";
 // Nothing frees it at the end of the program; a loaded game is forgotten first.
 std::unique_ptr<GScoreDatabase> statistics_file;
 
-/// A file that is there but cannot be opened is as broken as one that cannot be read, and is reported the same way.
+/// A file that is there but cannot be opened is as broken as one that cannot be read, and is reported the same way:
+/// fr_Statistics throws for both.
 Ptr<Stream> openInGameDirectory(const char* name)
 {
-    return game_directory ? game_directory->openFileIfPresent(name) : Ptr<Stream>();
+    return game_directory ? game_directory->openFileFor(fr_Statistics, name) : Ptr<Stream>();
 }
 
 } // namespace

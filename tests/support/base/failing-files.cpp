@@ -135,7 +135,12 @@ Ptr<DirectoryEntry> FailingDirectory::getDirectoryEntryByName(const simple_strin
 FileOpening FailingDirectory::openForReading(const simple_string& name)
 {
     const FileOpening opening = folder->openForReading(name);
-    return opening.getOpenFile() && isFailingName(name) ? FileOpening(failInItsTurn(opening.getOpenFile())) : opening;
+    return opening.isOpen() && isFailingName(name) ? FileOpening(*failInItsTurn(opening.getFileOrNull())) : opening;
+}
+
+void FailingDirectory::checkListable()
+{
+    folder->checkListable();
 }
 
 Ptr<Enumeration<Ptr<DirectoryEntry>>> FailingDirectory::getDirectoryEntries()

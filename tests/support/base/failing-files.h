@@ -46,6 +46,7 @@ public:
     Ptr<DirectoryEntry> getDirectoryEntryByName(const simple_string& name) override;
     FileOpening openForReading(const simple_string& name) override;
     Ptr<Enumeration<Ptr<DirectoryEntry>>> getDirectoryEntries() override;
+    void checkListable() override;
     Ptr<Directory> getParentDirectory() override;
     simple_string getDirectoryName() override;
     simple_string getTitle() override;
