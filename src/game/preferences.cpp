@@ -78,17 +78,6 @@ void parsePreferences(FileParser& parser, Stream& file)
     parser.parseFile(file);
 }
 
-/// The file's content under its name. Read before the values change, a file that fails on the way changes none of
-/// them, and none reaches the file that the search goes on to.
-Ptr<Stream> readWhole(Stream& file)
-{
-    GrowableBuffer<std::uint8_t> bytes;
-    file.readAll(bytes);
-    const Ptr<MemoryStream> content = new MemoryStream(bytes);
-    content->setName(file.getName());
-    return content;
-}
-
 /// The console error of a save that leaves the file as it is, after what it met.
 void reportNotSaved(const simple_string& problem)
 {
@@ -211,7 +200,9 @@ void loadUserPreferences()
             if (!file) {
                 continue;
             }
-            const Ptr<Stream> content = readWhole(*file);
+            // Read before the values change, a file that fails on the way changes none of them, and none reaches the
+            // file that the search goes on to.
+            const Ptr<Stream> content = readIntoMemory(*file);
             ConfigFileParser parser(getUserPreferences(), true, src_User);
             parsePreferences(parser, *content);
             loaded.preferences_location = location;

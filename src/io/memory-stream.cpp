@@ -83,3 +83,12 @@ simple_string MemoryStream::getName()
 {
     return name;
 }
+
+Ptr<Stream> readIntoMemory(Stream& file)
+{
+    GrowableBuffer<std::uint8_t> bytes;
+    file.readAll(bytes);
+    const Ptr<MemoryStream> copy = new MemoryStream(bytes);
+    copy->setName(file.getName());
+    return copy;
+}

@@ -33,3 +33,7 @@ private:
     std::size_t pos = 0;
     simple_string name;
 };
+
+/// A copy of the file's content, under its name, read to the end before it is handed out: a file that fails on the
+/// way fails here, before its reader has taken anything from it.
+Ptr<Stream> readIntoMemory(Stream& file);

@@ -16,16 +16,6 @@ bool letsGo(FileFailureAnswer answer, const FileProblemException& problem)
     return answer != fa_Thrown;
 }
 
-/// A copy of the file's content, under its name.
-Ptr<Stream> readWhole(Stream& file)
-{
-    GrowableBuffer<std::uint8_t> bytes;
-    file.readAll(bytes);
-    const Ptr<MemoryStream> copy = new MemoryStream(bytes);
-    copy->setName(file.getName());
-    return copy;
-}
-
 /// `passed_over` is set where a file that is there has been let go.
 bool readAsRuled(const FileOpening& opening, FileReading reading, const std::function<bool(Stream&)>& read,
                  bool& passed_over)
@@ -62,7 +52,7 @@ Ptr<Stream> takeOpenedFile(const FileOpening& opening, FileReading reading, bool
     readAsRuled(
         opening, reading,
         [&](Stream& opened) {
-            file = must_read_whole ? readWhole(opened) : opening.getFileOrNull();
+            file = must_read_whole ? readIntoMemory(opened) : opening.getFileOrNull();
             return true;
         },
         passed_over != nullptr ? *passed_over : ignored);
