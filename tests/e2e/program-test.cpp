@@ -3,6 +3,7 @@
 #include "e2e/program-fixture.h"
 #include "support/base/child-process.h"
 #include "support/base/paths.h"
+#include "support/base/scoped-environment.h"
 #include "support/base/temp-dir.h"
 #include "support/base/virtual-display.h"
 
@@ -254,6 +255,17 @@ TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereOrLeadsNowhereIsNamed)
             EXPECT_NE(shown.find(c.shown), std::string::npos) << way[0] << "\n" << shown;
             EXPECT_EQ(shown.find("taken as empty") != std::string::npos, c.is_taken_as_empty) << shown;
         }
+    }
+}
+
+TEST_F(ProgramTest, OpensItsWindowOnTheTestsDisplayWhateverDriverTheUserHasChosen)
+{
+    // Many Wayland desktops set SDL_VIDEODRIVER=wayland; with dummy, the program would run on without a window.
+    for (const char* driver : {"wayland", "dummy"}) {
+        const ScopedVariable users_choice("SDL_VIDEODRIVER", driver);
+        const auto program = start();
+        display->pressKey("Escape");
+        EXPECT_EQ(program->wait(), 0) << driver;
     }
 }
 
