@@ -269,6 +269,19 @@ TEST_F(ProgramTest, OpensItsWindowOnTheTestsDisplayWhateverDriverTheUserHasChose
     }
 }
 
+TEST_F(ProgramTest, LeavesNothingInTheTemporaryFolder)
+{
+    // Where the user has no runtime folder (CI, a root shell, su), the sound library below SDL makes one there for a
+    // fresh home, and leaves it.
+    const TempDir temporary{"temporary"};
+    const ScopedVariable variable("TMPDIR", temporary.hostName());
+    const ScopedVariable no_runtime_folder("XDG_RUNTIME_DIR", std::nullopt);
+    const auto program = start();
+    display->pressKey("Escape");
+    EXPECT_EQ(program->wait(), 0);
+    EXPECT_EQ(temporary.list(), std::vector<std::string>{});
+}
+
 TEST_F(ProgramTest, AFailedStartEndsWithTheStandardStreamsClosed)
 {
     // A launcher may start the program so. The connection to the display must not take the number of a closed stream,
