@@ -192,7 +192,7 @@ TEST(ProgramWithoutDisplay, AFontThatIsThereButCannotBeOpenedEndsTheStartWithIts
     };
     for (const auto& c : cases) {
         // A copy of the program whose resource folder holds the shipped files but one.
-        const TempDir home{"home"};
+        const TempDir home{"home", TempPlace::runnable};
         fs::copy_file(shippedPath("vantrel"), home.hostName("vantrel"), fs::copy_options::copy_symlinks);
         home.makeFolder("resource");
         for (const auto& entry : fs::directory_iterator(shippedPath("resource"))) {
@@ -220,7 +220,7 @@ TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereOrLeadsNowhereIsNamed)
     // Beside a copy of the program, specs/ is empty; a game taken as empty then lacks its race names, which ends the
     // program and shows the console.
     namespace fs = std::filesystem;
-    const TempDir home{"home"};
+    const TempDir home{"home", TempPlace::runnable};
     fs::copy_file(shippedPath("vantrel"), home.hostName("vantrel"), fs::copy_options::copy_symlinks);
     fs::create_directory_symlink(shippedPath("resource"), home.hostName("resource"));
     home.makeFolder("specs");
