@@ -48,8 +48,7 @@ void startUp(benchmark::State& state)
     const VirtualDisplay display(WIDTH, HEIGHT);
     const TempDir home{"home"};
     ChildOptions options = display.childOptions();
-    options.variables["HOME"] = home.hostName();
-    options.variables["XDG_CONFIG_HOME"] = home.hostName(".config");
+    giveOwnHome(options, home.hostName());
     options.working_directory = shippedPath("");
     const std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(options.variables["DISPLAY"].c_str()),
                                                                  XCloseDisplay);

@@ -92,8 +92,7 @@ protected:
     ChildOptions options() const
     {
         ChildOptions result = display->childOptions();
-        result.variables["HOME"] = folder.hostName("home");
-        result.variables["XDG_CONFIG_HOME"] = folder.hostName("home/.config");
+        giveOwnHome(result, folder.hostName("home"));
         result.variables["SDL_AUDIODRIVER"] = "disk";
         result.variables["SDL_DISKAUDIOFILE"] = folder.hostName("sound.raw");
         result.variables["SDL_DISKAUDIODELAY"] = "5";

@@ -24,8 +24,7 @@ void ProgramTest::SetUp()
 ChildOptions ProgramTest::options() const
 {
     ChildOptions result = display->childOptions();
-    result.variables["HOME"] = home.hostName();
-    result.variables["XDG_CONFIG_HOME"] = home.hostName(".config");
+    giveOwnHome(result, home.hostName());
     result.working_directory = parent.hostName();
     result.variables["LSAN_OPTIONS"] = leakCheckOptions();
     return result;

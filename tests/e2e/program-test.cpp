@@ -3,6 +3,7 @@
 #include "e2e/program-fixture.h"
 #include "support/base/child-process.h"
 #include "support/base/paths.h"
+#include "support/base/scoped-environment.h"
 #include "support/base/temp-dir.h"
 #include "support/base/virtual-display.h"
 
@@ -191,7 +192,7 @@ TEST(ProgramWithoutDisplay, AFontThatIsThereButCannotBeOpenedEndsTheStartWithIts
     };
     for (const auto& c : cases) {
         // A copy of the program whose resource folder holds the shipped files but one.
-        const TempDir home{"home"};
+        const TempDir home{"home", TempPlace::runnable};
         fs::copy_file(shippedPath("vantrel"), home.hostName("vantrel"), fs::copy_options::copy_symlinks);
         home.makeFolder("resource");
         for (const auto& entry : fs::directory_iterator(shippedPath("resource"))) {
@@ -219,7 +220,7 @@ TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereOrLeadsNowhereIsNamed)
     // Beside a copy of the program, specs/ is empty; a game taken as empty then lacks its race names, which ends the
     // program and shows the console.
     namespace fs = std::filesystem;
-    const TempDir home{"home"};
+    const TempDir home{"home", TempPlace::runnable};
     fs::copy_file(shippedPath("vantrel"), home.hostName("vantrel"), fs::copy_options::copy_symlinks);
     fs::create_directory_symlink(shippedPath("resource"), home.hostName("resource"));
     home.makeFolder("specs");
@@ -255,6 +256,30 @@ TEST(ProgramWithoutDisplay, AGameFolderThatIsNotThereOrLeadsNowhereIsNamed)
             EXPECT_EQ(shown.find("taken as empty") != std::string::npos, c.is_taken_as_empty) << shown;
         }
     }
+}
+
+TEST_F(ProgramTest, OpensItsWindowOnTheTestsDisplayWhateverDriverTheUserHasChosen)
+{
+    // Many Wayland desktops set SDL_VIDEODRIVER=wayland; with dummy, the program would run on without a window.
+    for (const char* driver : {"wayland", "dummy"}) {
+        const ScopedVariable users_choice("SDL_VIDEODRIVER", driver);
+        const auto program = start();
+        display->pressKey("Escape");
+        EXPECT_EQ(program->wait(), 0) << driver;
+    }
+}
+
+TEST_F(ProgramTest, LeavesNothingInTheTemporaryFolder)
+{
+    // Where the user has no runtime folder (CI, a root shell, su), the sound library below SDL makes one there for a
+    // fresh home, and leaves it.
+    const TempDir temporary{"temporary"};
+    const ScopedVariable variable("TMPDIR", temporary.hostName());
+    const ScopedVariable no_runtime_folder("XDG_RUNTIME_DIR", std::nullopt);
+    const auto program = start();
+    display->pressKey("Escape");
+    EXPECT_EQ(program->wait(), 0);
+    EXPECT_EQ(temporary.list(), std::vector<std::string>{});
 }
 
 TEST_F(ProgramTest, AFailedStartEndsWithTheStandardStreamsClosed)

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -70,6 +71,17 @@ std::string contentOf(int file)
 }
 
 } // namespace
+
+void giveOwnHome(ChildOptions& options, const std::string& home)
+{
+    namespace fs = std::filesystem;
+    const fs::path runtime = fs::path(home) / ".runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    options.variables["HOME"] = home;
+    options.variables["XDG_CONFIG_HOME"] = home + "/.config";
+    options.variables["XDG_RUNTIME_DIR"] = runtime.string();
+}
 
 std::optional<std::string> outputOfChild(const std::function<std::string()>& body, std::optional<unsigned> user)
 {

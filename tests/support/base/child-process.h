@@ -23,6 +23,11 @@ struct ChildOptions {
     std::optional<unsigned> user = std::nullopt;
 };
 
+/// Gives a child the folder `home` as its home, with its settings in `home`/.config and a runtime folder of its own,
+/// `home`/.runtime, made here with mode 0700. Without one, the sound library below SDL would make a folder in TMPDIR
+/// for a fresh home and leave it there, or reach the user's own sound server.
+void giveOwnHome(ChildOptions& options, const std::string& home);
+
 /// An id that no file of the tests' belongs to, for ChildOptions::user.
 constexpr unsigned OTHER_USER = 4321;
 

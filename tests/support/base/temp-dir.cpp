@@ -1,6 +1,7 @@
 #include "support/base/temp-dir.h"
 
 #include "io/host-name.h"
+#include "support/base/paths.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,6 +43,8 @@ fs::path folderFor(TempPlace place)
         return firstClosedToOthers(temporary).empty() ? temporary : fs::canonical(SHARED_PLACE);
     case TempPlace::short_name:
         return fs::canonical(SHARED_PLACE);
+    case TempPlace::runnable:
+        return fs::canonical(shippedPath("")).parent_path();
     }
     throw std::logic_error("no such place");
 }

@@ -15,6 +15,9 @@ enum class TempPlace {
     /// In /tmp, whatever the temporary folder's length: for a test that sees a screen or the console show the name,
     /// which has room for so much only.
     short_name,
+    /// Below the build folder, for a copy of a program that is to run there: the temporary folder may be mounted
+    /// noexec, as hardened systems mount /tmp, while the tests themselves run from the build folder.
+    runnable,
 };
 
 /// A fresh folder on the host, removed with all it holds at the end.

@@ -67,7 +67,8 @@ VirtualDisplay::VirtualDisplay(int width, int height) : server(serverCommand(wid
 
 ChildOptions VirtualDisplay::childOptions() const
 {
-    return {.variables = {{"DISPLAY", name}}};
+    // The user's own driver (wayland on many desktops, or dummy) would take the program past this display.
+    return {.variables = {{"DISPLAY", name}, {"SDL_VIDEODRIVER", "x11"}}};
 }
 
 std::string VirtualDisplay::waitForWindow(const std::string& title) const

@@ -29,7 +29,7 @@ public:
 
     explicit VirtualDisplay(int width = 1280, int height = 1024);
 
-    /// Options that put a child on this display.
+    /// Options that put a child on this display, an SDL program too, whatever video driver the user has chosen.
     ChildOptions childOptions() const;
 
     /// Waits for a visible window whose title matches the regular expression, and gives it the keyboard.
