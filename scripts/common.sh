@@ -3,6 +3,28 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 
+# CMake cannot build below a folder whose name holds one of these: its own checks of the compiler and the system fail
+# (a double quote, a semicolon, a line break, a bar), it cannot read the presets (a backslash), or it refuses the files
+# that the build makes (#, <, >). Better said at once, and with the folder, than as a failure deep in configuring.
+refuse_unbuildable_root() {
+    local character name before after
+    for character in '"' '\' ';' $'\n' '|' '#' '<' '>'; do
+        [[ $root == *"$character"* ]] || continue
+        case $character in
+            '"') name='a double quote (")' ;;
+            '\') name='a backslash (\)' ;;
+            ';') name='a semicolon (;)' ;;
+            $'\n') name='a line break' ;;
+            *) name="the character $character" ;;
+        esac
+        before=${root%%"$character"*} after=${root#"$before"}
+        echo "Vantrel cannot be built below $before${after%%/*}: CMake cannot take $name in the name of a folder." \
+            "Move or rename it." >&2
+        exit 1
+    done
+}
+refuse_unbuildable_root
+
 # install_packages PURPOSE...: installs what scripts/packages lists for those purposes and is not there yet.
 install_packages() {
     local purpose package missing=() sudo=()
