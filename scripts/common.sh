@@ -5,9 +5,11 @@ root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 
 # CMake cannot build below a folder whose name holds one of these: its own checks of the compiler and the system fail
 # (a double quote, a semicolon, a line break, a bar), it cannot read the presets (a backslash), or it refuses the files
-# that the build makes (#, <, >). Better said at once, and with the folder, than as a failure deep in configuring.
+# that the build makes (#, <, >). Nor where the brackets of the path do not pair up: a path is a member of the lists in
+# which it finds the compiler's folders, and it splits a list only where the brackets before a semicolon pair up.
+# Better said at once, and with the folder, than as a failure deep in configuring.
 refuse_unbuildable_root() {
-    local character name before after
+    local character name before after opened=${root//[^\[]/} closed=${root//[^\]]/} components component
     for character in '"' '\' ';' $'\n' '|' '#' '<' '>'; do
         [[ $root == *"$character"* ]] || continue
         case $character in
@@ -18,10 +20,24 @@ refuse_unbuildable_root() {
             *) name="the character $character" ;;
         esac
         before=${root%%"$character"*} after=${root#"$before"}
-        echo "Vantrel cannot be built below $before${after%%/*}: CMake cannot take $name in the name of a folder." \
-            "Move or rename it." >&2
-        exit 1
+        refuse_root "$before${after%%/*}" "$name in the name of a folder"
     done
+    if ((${#opened} != ${#closed})); then
+        IFS=/ read -ra components <<<"${root#/}"
+        before=
+        for component in "${components[@]}"; do
+            before+=/$component
+            opened=${component//[^\[]/} closed=${component//[^\]]/}
+            ((${#opened} == ${#closed})) || break
+        done
+        refuse_root "$before" "a path whose brackets [ and ] do not pair up"
+    fi
+}
+
+# refuse_root FOLDER WHAT: ends the script, since CMake cannot take WHAT in the path of FOLDER.
+refuse_root() {
+    echo "Vantrel cannot be built below $1: CMake cannot take $2. Move or rename it." >&2
+    exit 1
 }
 refuse_unbuildable_root
 
