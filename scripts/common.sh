@@ -9,7 +9,8 @@ root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 # which it finds the compiler's folders, and it splits a list only where the brackets before a semicolon pair up.
 # Better said at once, and with the folder, than as a failure deep in configuring.
 refuse_unbuildable_root() {
-    local character name before after opened=${root//[^\[]/} closed=${root//[^\]]/} components component
+    local character name before after components component balance folder
+    local opened=${root//[^\[]/} closed=${root//[^\]]/}
     for character in '"' '\' ';' $'\n' '|' '#' '<' '>'; do
         [[ $root == *"$character"* ]] || continue
         case $character in
@@ -23,14 +24,20 @@ refuse_unbuildable_root() {
         refuse_root "$before${after%%/*}" "$name in the name of a folder"
     done
     if ((${#opened} != ${#closed})); then
+        # The folder from which on they no longer pair up.
         IFS=/ read -ra components <<<"${root#/}"
-        before=
+        before= balance=0 folder=
         for component in "${components[@]}"; do
             before+=/$component
             opened=${component//[^\[]/} closed=${component//[^\]]/}
-            ((${#opened} == ${#closed})) || break
+            balance=$((balance + ${#opened} - ${#closed}))
+            if ((balance == 0)); then
+                folder=
+            elif [[ -z $folder ]]; then
+                folder=$before
+            fi
         done
-        refuse_root "$before" "a path whose brackets [ and ] do not pair up"
+        refuse_root "$folder" "a path whose brackets [ and ] do not pair up"
     fi
 }
 
