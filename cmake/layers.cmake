@@ -24,8 +24,8 @@ function(find_sources variable)
 endfunction()
 
 # glob_in(<variable> <folder> <pattern> [RECURSE]): what lies in <folder> (with RECURSE, the files below it) and matches
-# <pattern>, which may hold folders. Only the pattern is one: a glob would read the clone's own path as one too, so that
-# a clone below "Games [old]" would find nothing and one below "v*" the sources of its sibling "v1" as well.
+# <pattern>, which may hold folders. Only <pattern> is read as a pattern. Read as one, the clone's own path would let a
+# clone below "Games [old]" find nothing, and one below "v*" the sources of its sibling "v1" as well.
 function(glob_in variable folder pattern)
     cmake_parse_arguments(PARSE_ARGV 3 glob "RECURSE" "" "")
     cmake_path(ABSOLUTE_PATH folder NORMALIZE)
