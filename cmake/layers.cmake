@@ -15,9 +15,29 @@ endfunction()
 
 # find_sources(<variable> <folder>...): the source files directly in those folders.
 function(find_sources variable)
-    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
-    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+    set(sources "")
+    foreach(folder IN LISTS ARGN)
+        glob_in(found "${folder}" "*.cpp")
+        list(APPEND sources ${found})
+    endforeach()
     set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# glob_in(<variable> <folder> <pattern> [RECURSE]): what lies in <folder> (with RECURSE, the files below it) and matches
+# <pattern>, which may hold folders. Only <pattern> is read as a pattern. Read as one, the clone's own path would let a
+# clone below "Games [old]" find nothing, and one below "v*" the sources of its sibling "v1" as well.
+function(glob_in variable folder pattern)
+    cmake_parse_arguments(PARSE_ARGV 3 glob "RECURSE" "" "")
+    cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+    # Inside brackets a wildcard is a letter, and so is a bracket.
+    string(REGEX REPLACE "([][*?])" "[\\1]" literal "${folder}")
+    cmake_path(APPEND literal "${pattern}")
+    if(glob_RECURSE)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${literal}")
+    else()
+        file(GLOB found CONFIGURE_DEPENDS "${literal}")
+    endif()
+    set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
 # add_source_library(<target> <include root> <sources> <library>...): without sources it only passes the libraries on.

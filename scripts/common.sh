@@ -3,6 +3,51 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 
+# CMake cannot build below a folder whose name holds one of these: its own checks of the compiler and the system fail
+# (a double quote, a semicolon, a line break, a bar), it cannot read the presets (a backslash), or it refuses the files
+# that the build makes (#, <, >). Nor where the brackets of the path do not pair up: a path is a member of the lists in
+# which it finds the compiler's folders, and it splits a list only where the brackets before a semicolon pair up.
+# Better said at once, and with the folder, than as a failure deep in configuring.
+refuse_unbuildable_root() {
+    local character name before after components component balance folder
+    local opened=${root//[^\[]/} closed=${root//[^\]]/}
+    for character in '"' '\' ';' $'\n' '|' '#' '<' '>'; do
+        [[ $root == *"$character"* ]] || continue
+        case $character in
+            '"') name='a double quote (")' ;;
+            '\') name='a backslash (\)' ;;
+            ';') name='a semicolon (;)' ;;
+            $'\n') name='a line break' ;;
+            *) name="the character $character" ;;
+        esac
+        before=${root%%"$character"*} after=${root#"$before"}
+        refuse_root "$before${after%%/*}" "$name in the name of a folder"
+    done
+    if ((${#opened} != ${#closed})); then
+        # The folder from which on they no longer pair up.
+        IFS=/ read -ra components <<<"${root#/}"
+        before= balance=0 folder=
+        for component in "${components[@]}"; do
+            before+=/$component
+            opened=${component//[^\[]/} closed=${component//[^\]]/}
+            balance=$((balance + ${#opened} - ${#closed}))
+            if ((balance == 0)); then
+                folder=
+            elif [[ -z $folder ]]; then
+                folder=$before
+            fi
+        done
+        refuse_root "$folder" "a path whose brackets [ and ] do not pair up"
+    fi
+}
+
+# refuse_root FOLDER WHAT: ends the script, since CMake cannot take WHAT in the path of FOLDER.
+refuse_root() {
+    echo "Vantrel cannot be built below $1: CMake cannot take $2. Move or rename it." >&2
+    exit 1
+}
+refuse_unbuildable_root
+
 # install_packages PURPOSE...: installs what scripts/packages lists for those purposes and is not there yet.
 install_packages() {
     local purpose package missing=() sudo=()
