@@ -73,6 +73,14 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# configure CMAKE-ARGUMENTS...: configures a build with a temporary folder inside build/. CMake reads the compiler's
+# folders from what the compiler says of its temporary files, and misreads them below a TMPDIR that holds a quote, a
+# semicolon or a bracket that does not pair up.
+configure() {
+    mkdir -p "$root/build/tmp"
+    TMPDIR=$root/build/tmp cmake "$@"
+}
+
 # build_preset PRESET [TARGET...]: configures and builds build/PRESET. With CI set, warnings are errors.
 # VANTREL_JOBS, when set, limits the parallel jobs of the build and of the tests.
 build_preset() {
@@ -80,7 +88,7 @@ build_preset() {
     shift
     (
         cd "$root"
-        cmake --preset "$preset" --log-level=WARNING ${CI:+-DCMAKE_COMPILE_WARNING_AS_ERROR=ON}
+        configure --preset "$preset" --log-level=WARNING ${CI:+-DCMAKE_COMPILE_WARNING_AS_ERROR=ON}
         cmake --build --preset "$preset" --parallel "${VANTREL_JOBS:-$(nproc)}" --target "${@:-all}"
     )
 }
