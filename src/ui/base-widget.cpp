@@ -33,6 +33,7 @@ UIBaseWidget::~UIBaseWidget()
     selected_child = nullptr;
     while (UIBaseWidget* child = first_child) {
         unlink(*child);
+        child->giveBackSkin();
         child->setState(st_Focused | st_Selected | st_WantIdle | DIRTY_BITS, false);
     }
     if (parent) {
@@ -46,7 +47,7 @@ void UIBaseWidget::addChild(UIBaseWidget& the_widget, UIBaseWidget* add_after)
     link(the_widget, add_after);
 
     if (skin && !the_widget.skin) {
-        the_widget.setSkin(*skin, true);
+        the_widget.borrowSkin(*skin);
     }
     if (!focused_child && !the_widget.hasState(st_Disabled)) {
         focused_child = &the_widget;
@@ -68,6 +69,7 @@ void UIBaseWidget::removeChild(UIBaseWidget& the_widget)
     ASSERT(the_widget.getParent() == this);
     onChildListChange(the_widget, false);
     unlink(the_widget);
+    the_widget.giveBackSkin();
 
     // If it stayed dirty, its next request would change nothing and never reach its next parent.
     the_widget.setState(st_Visible | DIRTY_BITS, false);
@@ -178,8 +180,31 @@ void UIBaseWidget::setStateOfChildren(uint32_t bits, bool set)
 void UIBaseWidget::setSkin(UISkin& new_skin, bool recursive)
 {
     skin = &new_skin;
+    skin_is_borrowed = false;
     for (UIBaseWidget* child = first_child; child && recursive; child = child->next) {
         child->setSkin(new_skin, true);
+    }
+}
+
+void UIBaseWidget::borrowSkin(UISkin& lent)
+{
+    skin = &lent;
+    skin_is_borrowed = true;
+    for (UIBaseWidget* child = first_child; child; child = child->next) {
+        child->borrowSkin(lent);
+    }
+}
+
+void UIBaseWidget::giveBackSkin()
+{
+    // One with a skin of its own lent it to its subtree, which stays inside it.
+    if (!skin_is_borrowed) {
+        return;
+    }
+    skin = nullptr;
+    skin_is_borrowed = false;
+    for (UIBaseWidget* child = first_child; child; child = child->next) {
+        child->giveBackSkin();
     }
 }
 

@@ -42,8 +42,8 @@ public:
     /// Appends a child.
     void add(UIBaseWidget& the_widget) { addChild(the_widget, last_child); }
 
-    /// Inserts a child behind another, or first if that is null. Without a skin of its own it takes this widget's.
-    /// The first child that is not disabled becomes the focused child.
+    /// Inserts a child behind another, or first if that is null. Without a skin it borrows this widget's, for itself
+    /// and its subtree, until it leaves. The first child that is not disabled becomes the focused child.
     void addChild(UIBaseWidget& the_widget, UIBaseWidget* add_after);
 
     /// If it was the focused child, the first enabled child takes the focus.
@@ -74,8 +74,11 @@ public:
     /// For the widget that findById() finds, if any.
     void setChildState(int child_id, uint32_t bits, bool set);
 
-    /// Null only until the widget is given one or comes into a window or the root.
+    /// Null while the widget has none of its own and is not inside a window or the root. A borrowed skin is given back
+    /// when the widget leaves the container that lent it, or that container goes, since its owner may go first.
     UISkin* getSkin() const { return skin; }
+
+    /// A skin of its own, which must outlive it; with `recursive`, for every descendant too.
     void setSkin(UISkin& new_skin, bool recursive = false);
 
     // Position and size.
@@ -183,6 +186,8 @@ protected:
 private:
     void link(UIBaseWidget& child, UIBaseWidget* add_after);
     void unlink(UIBaseWidget& child);
+    void borrowSkin(UISkin& lent);
+    void giveBackSkin();
     void focusFirstEnabledChild();
     void updateWantIdle(bool set);
     void setStateOfChildren(uint32_t bits, bool set);
@@ -195,6 +200,7 @@ private:
     UIBaseWidget* last_child = nullptr;
     UIBaseWidget* focused_child = nullptr;
     UIBaseWidget* selected_child = nullptr;
+    bool skin_is_borrowed = false;
 };
 
 /// A number for the next button that is clicked to fire with. Taking it resets it to 0, and so does a key or a mouse

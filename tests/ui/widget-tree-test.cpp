@@ -3,6 +3,7 @@
 #include "support/ui/probe.h"
 #include "support/ui/ui-test.h"
 #include "ui/layout.h"
+#include "ui/skin.h"
 #include "ui/window.h"
 
 #include <list>
@@ -86,6 +87,38 @@ TEST(WidgetTree, MayBeDestroyedInAnyOrder)
     EXPECT_EQ(leaf.getState(), 0u);
     EXPECT_FALSE(top.getFirstChild() || top.getFocusedChild() || top.getSelectedChild() || top.hasState(st_WantIdle));
     EXPECT_EQ(leaf.run(), -1);
+}
+
+// A widget may outlive the dialog whose skin it took, and then must not keep it.
+TEST(WidgetTree, GivesBackABorrowedSkinWhenItLeavesItsLender)
+{
+    UIWindowSkin lent(wsk_Light), own(wsk_Black);
+    auto lender = std::make_unique<Probe>();
+    lender->setSkin(lent);
+    Probe group, leaf, later, panel, in_panel;
+    group.add(leaf);
+    lender->add(group);
+    group.add(later);
+    panel.setSkin(own);
+    panel.add(in_panel);
+    lender->add(panel);
+    for (const Probe* borrower : {&group, &leaf, &later}) {
+        EXPECT_EQ(borrower->getSkin(), &lent);
+    }
+    EXPECT_EQ(in_panel.getSkin(), &own);
+
+    group.removeChild(later);
+    EXPECT_EQ(later.getSkin(), nullptr);
+    lender->removeChild(panel);
+    EXPECT_EQ(panel.getSkin(), &own);
+    EXPECT_EQ(in_panel.getSkin(), &own);
+    lender.reset();
+    EXPECT_EQ(group.getSkin(), nullptr);
+    EXPECT_EQ(leaf.getSkin(), nullptr);
+
+    // Coming into another container, it borrows that one's.
+    panel.add(group);
+    EXPECT_EQ(leaf.getSkin(), &own);
 }
 
 TEST(WidgetTree, FocusFollowsAChainOfEnabledChildren)

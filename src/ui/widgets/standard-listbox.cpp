@@ -59,11 +59,6 @@ bool UIStandardListbox::chooseInMenu(UIBaseWidget& anchor, int& key)
 
 bool UIStandardListbox::doStandardDialog(const simple_string& title, bool with_help)
 {
-    // The list outlives the dialog, so it must not inherit the dialog's skin.
-    if (!skin) {
-        setSkin(getDefaultSkin());
-    }
-
     UIDialog dialog(title);
     dialog.add(size > lines ? wrapWithScrollbar(dialog.holder, *this) : wrapInFrame(dialog.holder, *this));
     const UIBuilder buttons = dialog.getContent().addRow().addOkCancel().addSpacer();
