@@ -54,11 +54,9 @@ Ptr<Stream> Directory::openFile(const simple_string& name, int mode)
 
 Ptr<Stream> Directory::tryOpenFile(const simple_string& name, int mode)
 {
-    if (mode == om_Read) {
-        return openFileFor(fr_Extra, name);
-    }
+    // As ::tryOpenFile: the row answers what the file does, and anything else gives null too.
     try {
-        return openFile(name, mode);
+        return mode == om_Read ? openFileFor(fr_Extra, name) : openFile(name, mode);
     } catch (...) {
         return {};
     }

@@ -122,6 +122,16 @@ TEST_F(Preferences, AByteOrderMarkHidesNothing)
     EXPECT_TRUE(folder.read(OWN_FILE).starts_with("VCR.Speed = 5\r\n"));
 }
 
+TEST_F(Preferences, ABadLineIsNamedWithTheFileAndTheRestCounts)
+{
+    // The file is read into memory before it is parsed; the warning must still name the file.
+    folder.write(OWN_FILE, "VCR.Speed = fast\nSim.DefaultMode = Dravn3\n");
+    load();
+    EXPECT_EQ(capture.getLines(lvl_Warning),
+              (ConsoleCapture::Lines{folder.hostName(OWN_FILE) + ":1: Invalid number -- line has been ignored"}));
+    EXPECT_EQ(preferences.sim_default_mode(), 2);
+}
+
 TEST_F(Preferences, KeptLinesSurviveEverySaveByteForByte)
 {
     // The reader takes a mark at the start for the file's own, so a first line that begins with one needs another.

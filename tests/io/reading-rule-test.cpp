@@ -2,6 +2,7 @@
 #include "io/path-name.h"
 #include "io/reading-rule.h"
 
+#include "support/allocations.h"
 #include "support/base/console-capture.h"
 #include "support/base/file-problem.h"
 #include "support/base/stream-text.h"
@@ -135,4 +136,28 @@ TEST(ReadingRules, AFileThatIsThereButIsLetGoIsPassedOver)
     EXPECT_TRUE(passedOver(fr_Extra, "dconfig.src"));
     EXPECT_FALSE(passedOver(fr_GameOptional, "missing"));
     EXPECT_FALSE(passedOver(fr_GameOptional, "hconfig.hst"));
+}
+
+TEST(ReadingRules, AnExtraIsNoneWhateverElseGoesWrong)
+{
+    // Beyond the answers of its row, an extra gives null for any failure at all, want of memory included: its users
+    // go on without it.
+    const TempDir dir;
+    dir.write("vcr1.dat", "battles");
+    const Ptr<Directory> folder = dir.directory();
+    const simple_string name = "vcr1.dat";
+    const simple_string path = makePathName(folder->getDirectoryName(), name);
+    const struct {
+        const char* opener;
+        std::function<Ptr<Stream>()> open;
+    } openers[] = {
+        {"Directory::tryOpenFile", [&] { return folder->tryOpenFile(name, om_Read); }},
+        {"tryOpenFile", [&] { return tryOpenFile(path, om_Read); }},
+    };
+    for (const auto& [opener, open] : openers) {
+        Ptr<Stream> file = open();
+        ASSERT_TRUE(file) << opener;
+        EXPECT_FALSE(failsWithoutMemory([&] { file = open(); })) << opener;
+        EXPECT_FALSE(file) << opener;
+    }
 }

@@ -138,10 +138,11 @@ Ptr<Stream> openFile(const simple_string& name, int mode)
 
 Ptr<Stream> tryOpenFile(const simple_string& name, int mode)
 {
-    if (mode == om_Read) {
-        return takeOpenedFile(openLookedUpFile(hostLookUp(toHostArgument(name)), name, mode), fr_Extra);
-    }
+    // The row answers what the file does; whatever else goes wrong, such as want of memory, gives null too.
     try {
+        if (mode == om_Read) {
+            return takeOpenedFile(openLookedUpFile(hostLookUp(toHostArgument(name)), name, mode), fr_Extra);
+        }
         return openFile(name, mode);
     } catch (...) {
         return {};
