@@ -48,6 +48,12 @@ refuse_root() {
 }
 refuse_unbuildable_root
 
+# A relative TMPDIR names a folder from where the script was started, but the build and the tests run in folders of
+# their own.
+if [[ -n ${TMPDIR:-} && $TMPDIR != /* ]]; then
+    export TMPDIR=$PWD/$TMPDIR
+fi
+
 # install_packages PURPOSE...: installs what scripts/packages lists for those purposes and is not there yet.
 install_packages() {
     local purpose package missing=() sudo=()

@@ -190,8 +190,11 @@ void UIBaseWidget::borrowSkin(UISkin& lent)
 {
     skin = &lent;
     skin_is_borrowed = true;
+    // One with a skin of its own keeps it, and has lent it to its subtree.
     for (UIBaseWidget* child = first_child; child; child = child->next) {
-        child->borrowSkin(lent);
+        if (!child->skin || child->skin_is_borrowed) {
+            child->borrowSkin(lent);
+        }
     }
 }
 

@@ -43,7 +43,8 @@ public:
     void add(UIBaseWidget& the_widget) { addChild(the_widget, last_child); }
 
     /// Inserts a child behind another, or first if that is null. Without a skin it borrows this widget's, for itself
-    /// and its subtree, until it leaves. The first child that is not disabled becomes the focused child.
+    /// and those in its subtree that have none of their own, until it leaves. The first child that is not disabled
+    /// becomes the focused child.
     void addChild(UIBaseWidget& the_widget, UIBaseWidget* add_after);
 
     /// If it was the focused child, the first enabled child takes the focus.

@@ -121,6 +121,30 @@ TEST(WidgetTree, GivesBackABorrowedSkinWhenItLeavesItsLender)
     EXPECT_EQ(leaf.getSkin(), &own);
 }
 
+// A skin of its own stays, wherever in the subtree it is given, and before or after the widget has borrowed one.
+TEST(WidgetTree, KeepsASkinOfItsOwnInALentSubtree)
+{
+    UIWindowSkin lent(wsk_Light), own(wsk_Black), later_own(wsk_Dark);
+    Probe lender, group, panel, in_panel, later;
+    lender.setSkin(lent);
+    panel.setSkin(own);
+    panel.add(in_panel);
+    group.add(panel);
+    lender.add(group);
+    lender.add(later);
+    later.setSkin(later_own);
+    EXPECT_EQ(group.getSkin(), &lent);
+    EXPECT_EQ(panel.getSkin(), &own);
+    EXPECT_EQ(in_panel.getSkin(), &own);
+
+    lender.removeChild(group);
+    lender.removeChild(later);
+    EXPECT_EQ(group.getSkin(), nullptr);
+    EXPECT_EQ(panel.getSkin(), &own);
+    EXPECT_EQ(in_panel.getSkin(), &own);
+    EXPECT_EQ(later.getSkin(), &later_own);
+}
+
 TEST(WidgetTree, FocusFollowsAChainOfEnabledChildren)
 {
     Probe top(7), disabled, first, group, inner;
