@@ -33,7 +33,7 @@ UIBaseWidget::~UIBaseWidget()
     selected_child = nullptr;
     while (UIBaseWidget* child = first_child) {
         unlink(*child);
-        child->giveBackSkin();
+        child->giveBackSkin(nullptr);
         child->setState(st_Focused | st_Selected | st_WantIdle | DIRTY_BITS, false);
     }
     if (parent) {
@@ -69,7 +69,7 @@ void UIBaseWidget::removeChild(UIBaseWidget& the_widget)
     ASSERT(the_widget.getParent() == this);
     onChildListChange(the_widget, false);
     unlink(the_widget);
-    the_widget.giveBackSkin();
+    the_widget.giveBackSkin(nullptr);
 
     // If it stayed dirty, its next request would change nothing and never reach its next parent.
     the_widget.setState(st_Visible | DIRTY_BITS, false);
@@ -179,8 +179,7 @@ void UIBaseWidget::setStateOfChildren(uint32_t bits, bool set)
 
 void UIBaseWidget::setSkin(UISkin& new_skin, bool recursive)
 {
-    skin = &new_skin;
-    skin_is_borrowed = false;
+    skin = own_skin = &new_skin;
     for (UIBaseWidget* child = first_child; child && recursive; child = child->next) {
         child->setSkin(new_skin, true);
     }
@@ -189,25 +188,17 @@ void UIBaseWidget::setSkin(UISkin& new_skin, bool recursive)
 void UIBaseWidget::borrowSkin(UISkin& lent)
 {
     skin = &lent;
-    skin_is_borrowed = true;
-    // One with a skin of its own keeps it, and has lent it to its subtree.
     for (UIBaseWidget* child = first_child; child; child = child->next) {
-        if (!child->skin || child->skin_is_borrowed) {
-            child->borrowSkin(lent);
-        }
+        child->borrowSkin(lent);
     }
 }
 
-void UIBaseWidget::giveBackSkin()
+void UIBaseWidget::giveBackSkin(UISkin* inherited)
 {
-    // One with a skin of its own lent it to its subtree, which stays inside it.
-    if (!skin_is_borrowed) {
-        return;
-    }
-    skin = nullptr;
-    skin_is_borrowed = false;
+    // What it had before the loan: its own, or what it took from the part of the tree that stays with it.
+    skin = own_skin ? own_skin : inherited;
     for (UIBaseWidget* child = first_child; child; child = child->next) {
-        child->giveBackSkin();
+        child->giveBackSkin(skin);
     }
 }
 

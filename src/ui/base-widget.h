@@ -42,9 +42,9 @@ public:
     /// Appends a child.
     void add(UIBaseWidget& the_widget) { addChild(the_widget, last_child); }
 
-    /// Inserts a child behind another, or first if that is null. Without a skin it borrows this widget's, for itself
-    /// and those in its subtree that have none of their own, until it leaves. The first child that is not disabled
-    /// becomes the focused child.
+    /// Inserts a child behind another, or first if that is null. Without a skin it borrows this widget's for its whole
+    /// subtree until it leaves, when each widget of it has again the skin that it had. The first child that is not
+    /// disabled becomes the focused child.
     void addChild(UIBaseWidget& the_widget, UIBaseWidget* add_after);
 
     /// If it was the focused child, the first enabled child takes the focus.
@@ -188,7 +188,7 @@ private:
     void link(UIBaseWidget& child, UIBaseWidget* add_after);
     void unlink(UIBaseWidget& child);
     void borrowSkin(UISkin& lent);
-    void giveBackSkin();
+    void giveBackSkin(UISkin* inherited);
     void focusFirstEnabledChild();
     void updateWantIdle(bool set);
     void setStateOfChildren(uint32_t bits, bool set);
@@ -201,7 +201,7 @@ private:
     UIBaseWidget* last_child = nullptr;
     UIBaseWidget* focused_child = nullptr;
     UIBaseWidget* selected_child = nullptr;
-    bool skin_is_borrowed = false;
+    UISkin* own_skin = nullptr; ///< Given by setSkin(); `skin` may be a container's, lent to it.
 };
 
 /// A number for the next button that is clicked to fire with. Taking it resets it to 0, and so does a key or a mouse

@@ -121,8 +121,9 @@ TEST(WidgetTree, GivesBackABorrowedSkinWhenItLeavesItsLender)
     EXPECT_EQ(leaf.getSkin(), &own);
 }
 
-// A skin of its own stays, wherever in the subtree it is given, and before or after the widget has borrowed one.
-TEST(WidgetTree, KeepsASkinOfItsOwnInALentSubtree)
+// A lent skin covers the whole subtree, skins of their own included, and each widget has its own again after the
+// loan; so does one given its own while it borrowed.
+TEST(WidgetTree, HasItsOwnSkinAgainAfterALentOne)
 {
     UIWindowSkin lent(wsk_Light), own(wsk_Black), later_own(wsk_Dark);
     Probe lender, group, panel, in_panel, later;
@@ -133,9 +134,9 @@ TEST(WidgetTree, KeepsASkinOfItsOwnInALentSubtree)
     lender.add(group);
     lender.add(later);
     later.setSkin(later_own);
-    EXPECT_EQ(group.getSkin(), &lent);
-    EXPECT_EQ(panel.getSkin(), &own);
-    EXPECT_EQ(in_panel.getSkin(), &own);
+    for (const Probe* borrower : {&group, &panel, &in_panel}) {
+        EXPECT_EQ(borrower->getSkin(), &lent);
+    }
 
     lender.removeChild(group);
     lender.removeChild(later);
