@@ -62,5 +62,7 @@ using FileWriter = std::function<void(Stream&)>;
 /// Creates or replaces a file, all or nothing: the content is written beside it, flushed, and renamed over it.
 ///
 /// If anything throws, the writer included, the old file is whole, nothing else is left behind and the exception
-/// passes on. Permissions and symbolic links survive. Directory::saveFile does the same for a name in a directory.
+/// passes on. A signal that ends the program meanwhile leaves nothing behind either: the old file, or the new one once
+/// it has been renamed. Permissions and symbolic links survive. Directory::saveFile does the same for a name in a
+/// directory.
 void saveFile(const simple_string& name, const FileWriter& writer);

@@ -1,3 +1,4 @@
+#include "arch/win32/environment.h"
 #include "io/file.h"
 #include "io/text-file.h"
 #include "tolvek/growable-buffer.h"
@@ -12,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <thread>
 #include <type_traits>
 
 #include <sys/stat.h>
@@ -302,16 +306,125 @@ TEST_F(FileTest, AWriterThatThrowsChangesNothing)
 
 TEST_F(FileTest, AFlushThatFailsChangesNothing)
 {
-    // A file renamed over the old one before its content is on the disk would be empty after a power cut.
-    dir.write("f", "the old content");
-    for (const char* name : {"f", "fresh"}) {
-        HostFaults faults;
-        faults.failNextFlush();
-        EXPECT_EQ(fileProblemOf<FileIOException>([&] { save(name, "new"); }),
-                  dir.hostName(name) + ": " + getReadErrorMessage().c_str());
+    // A file renamed over the old one before its content is on the disk would be empty after a power cut. A file
+    // system that has nothing to flush holds the content as well as it ever will.
+    const struct {
+        int error;
+        bool is_saved;
+    } cases[] = {{EIO, false}, {EINVAL, true}};
+    for (const auto& c : cases) {
+        for (const std::string name : {"f", "fresh"}) {
+            const TempDir folder;
+            folder.write("f", "the old content");
+            HostFaults faults;
+            faults.failNextFlush(c.error);
+            const std::string problem = fileProblemOf<FileIOException>(
+                [&] { saveFile(folder.internalName(name), [](Stream& out) { writeText(out, "new"); }); });
+            const std::string trace = std::to_string(c.error) + ", " + name;
+            if (c.is_saved) {
+                EXPECT_EQ(problem, "nothing thrown") << trace;
+                EXPECT_EQ(folder.read(name), "new") << trace;
+            } else {
+                EXPECT_EQ(problem, folder.hostName(name) + ": " + getReadErrorMessage().c_str()) << trace;
+                EXPECT_EQ(folder.read("f"), "the old content") << trace;
+            }
+            EXPECT_EQ(folder.list(), (c.is_saved && name == "fresh" ? Names{"f", "fresh"} : Names{"f"})) << trace;
+        }
     }
-    EXPECT_EQ(dir.list(), Names{"f"});
-    EXPECT_EQ(dir.read("f"), "the old content");
+}
+
+TEST_F(FileTest, ASignalJustAfterEachStepOfASaveLeavesNoFileBehind)
+{
+    // Until the rename the old file stays, from then on the new one.
+    const struct {
+        HostStep step;
+        const char* content;
+    } cases[] = {
+        {hs_Creation, "the old content"},
+        {hs_Flush, "the old content"},
+        {hs_Rename, "new"},
+    };
+    for (const auto& c : cases) {
+        dir.write("settings/f", "the old content");
+        ChildProcess child([&] {
+            HostFaults faults;
+            faults.raiseAfterNext(c.step, SIGTERM);
+            save("settings/f", "new");
+            return 0;
+        });
+        EXPECT_EQ(child.wait(), 128 + SIGTERM) << c.step;
+        EXPECT_EQ(dir.list("settings"), Names{"f"}) << c.step;
+        EXPECT_EQ(dir.read("settings/f"), c.content) << c.step;
+        dir.remove("settings");
+    }
+}
+
+TEST_F(FileTest, ASignalThatEndsTheProgramDuringASaveLeavesTheFolderAsItWas)
+{
+    // Each save is held in its writer until the signal has come; a signal that does not end the program lets it go on.
+    enum Held { in_its_writer, in_a_save_that_its_writer_makes, on_a_thread_that_takes_no_signal };
+    const struct {
+        int signal;
+        Held held;
+        bool is_ignored;
+        int replacements;
+    } cases[] = {
+        {SIGTERM, in_its_writer, false, 1},
+        {SIGHUP, in_its_writer, false, 1},
+        {SIGINT, in_its_writer, false, 1},
+        {SIGTERM, in_a_save_that_its_writer_makes, false, 2},
+        {SIGTERM, on_a_thread_that_takes_no_signal, false, 1},
+        {SIGHUP, in_its_writer, true, 1},
+    };
+    for (const auto& c : cases) {
+        const std::string trace = std::string(strsignal(c.signal)) + ", held " + std::to_string(c.held);
+        dir.write("settings/f", "the old content");
+        dir.write("settings/g", "old");
+        ChildProcess child([&] {
+            if (c.is_ignored) {
+                std::signal(c.signal, SIG_IGN);
+            }
+            const FileWriter held = [&](Stream& out) {
+                writeText(out, "half");
+                waitUntil([&] { return dir.exists("go"); });
+                writeText(out, " and all");
+            };
+            const FileWriter writer = [&](Stream& out) {
+                if (c.held == in_a_save_that_its_writer_makes) {
+                    writeText(out, "the first ");
+                    saveFile(dir.internalName("settings/g"), held);
+                } else {
+                    held(out);
+                }
+            };
+            const auto saveHeld = [&] { saveFile(dir.internalName("settings/f"), writer); };
+            if (c.held == on_a_thread_that_takes_no_signal) {
+                std::thread saving;
+                startWithoutOutsideSignals([&] { saving = std::thread(saveHeld); });
+                saving.join();
+            } else {
+                saveHeld();
+            }
+            return 0;
+        });
+        const std::size_t held_names = 2 + static_cast<std::size_t>(c.replacements);
+        ASSERT_TRUE(waitUntil([&] { return dir.list("settings").size() == held_names; })) << trace;
+        child.sendSignal(c.signal);
+        if (c.is_ignored) {
+            dir.write("go", "");
+            EXPECT_EQ(child.wait(), 0) << trace;
+            EXPECT_EQ(dir.read("settings/f"), "half and all") << trace;
+        } else {
+            EXPECT_EQ(child.wait(), 128 + c.signal) << trace;
+            EXPECT_EQ(dir.read("settings/f"), "the old content") << trace;
+        }
+        EXPECT_EQ(dir.list("settings"), (Names{"f", "g"})) << trace;
+        EXPECT_EQ(dir.read("settings/g"), "old") << trace;
+        dir.remove("settings");
+        if (dir.exists("go")) {
+            dir.remove("go");
+        }
+    }
 }
 
 TEST_F(FileTest, AWriteThatHitsTheSizeLimitChangesNothing)

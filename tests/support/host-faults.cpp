@@ -1,9 +1,11 @@
 #include "support/host-faults.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -19,6 +21,7 @@ int __real_fsync(int handle);
 int __real_renameat2(int old_folder, const char* old_name, int new_folder, const char* new_name, unsigned flags);
 ssize_t __real_read(int handle, void* buffer, size_t size);
 int __real_open(const char* name, int flags, ...);
+int __real_rename(const char* old_name, const char* new_name);
 }
 
 namespace {
@@ -26,7 +29,10 @@ namespace {
 struct Faults {
     int listings_begun = 0;
     int failing_listing = 0; ///< 0: none.
-    bool flush_fails = false;
+    int flush_error = 0;     ///< 0: none.
+    /// The signal to raise after the step, if any.
+    std::optional<HostStep> raising_step;
+    int raised_signal = 0;
     bool refuse_renames = false;
     int refused_renames = 0;
     std::string removed_at_open; ///< Empty: none.
@@ -38,6 +44,18 @@ struct Faults {
 
 Faults faults;
 bool is_armed = false;
+
+/// Passes on the result of a step, after the signal that is to follow it.
+int raiseAfter(HostStep step, int result)
+{
+    if (faults.raising_step == step && result >= 0) {
+        faults.raising_step.reset();
+        const int error = errno;
+        std::raise(faults.raised_signal);
+        errno = error;
+    }
+    return result;
+}
 
 /// How many of `size` bytes a read at the handle's position gives before it fails; all of them for another file.
 size_t readableBytes(int handle, size_t size)
@@ -87,12 +105,12 @@ dirent* __wrap_readdir(DIR* directory)
 
 int __wrap_fsync(int handle)
 {
-    if (faults.flush_fails) {
-        faults.flush_fails = false;
-        errno = EIO;
+    if (faults.flush_error != 0) {
+        errno = faults.flush_error;
+        faults.flush_error = 0;
         return -1;
     }
-    return __real_fsync(handle);
+    return raiseAfter(hs_Flush, __real_fsync(handle));
 }
 
 int __wrap_renameat2(int old_folder, const char* old_name, int new_folder, const char* new_name, unsigned flags)
@@ -118,7 +136,13 @@ int __wrap_open(const char* name, int flags, ...)
         faults.removed_at_open.clear();
         unlink(name);
     }
-    return __real_open(name, flags, mode);
+    const int handle = __real_open(name, flags, mode);
+    return (flags & O_CREAT) != 0 ? raiseAfter(hs_Creation, handle) : handle;
+}
+
+int __wrap_rename(const char* old_name, const char* new_name)
+{
+    return raiseAfter(hs_Rename, __real_rename(old_name, new_name));
 }
 
 ssize_t __wrap_read(int handle, void* buffer, size_t size)
@@ -160,9 +184,15 @@ int HostFaults::getListingCount() const
     return faults.listings_begun;
 }
 
-void HostFaults::failNextFlush()
+void HostFaults::failNextFlush(int error)
 {
-    faults.flush_fails = true;
+    faults.flush_error = error;
+}
+
+void HostFaults::raiseAfterNext(HostStep step, int signal)
+{
+    faults.raising_step = step;
+    faults.raised_signal = signal;
 }
 
 void HostFaults::refuseRenamesWithoutReplacing()

@@ -1,12 +1,20 @@
 #pragma once
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
 // The host's calls made to fail as a failing disk or share makes them fail. A test program that links
 // `test_host_faults` is linked so that every call of them comes here first, and each passes through to the host until a
 // test arms a fault.
+
+/// The steps of a save, for HostFaults::raiseAfterNext.
+enum HostStep {
+    hs_Creation, ///< An open that creates a file.
+    hs_Flush,
+    hs_Rename, ///< A rename that may replace its target.
+};
 
 /// Arms faults for as long as it lives; none is armed before it or after it. Only one may exist at a time.
 class HostFaults {
@@ -23,8 +31,12 @@ public:
     /// The listings of folders begun since this object was made.
     int getListingCount() const;
 
-    /// The next flush of a file to its disk fails with EIO.
-    void failNextFlush();
+    /// The next flush of a file to its disk fails: with EIO as a failing disk's does, or with EINVAL as on a file
+    /// system that has nothing to flush.
+    void failNextFlush(int error = EIO);
+
+    /// Raises the signal as soon as the next step of this kind is done, as if it came from outside just then.
+    void raiseAfterNext(HostStep step, int signal);
 
     /// Every rename that must not replace its target is refused with EINVAL, as on a file system that cannot check
     /// and rename in one go (NFS among them).

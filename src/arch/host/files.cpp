@@ -1,5 +1,7 @@
 #include "arch/host/files.h"
 
+#include "arch/host/unfinished-files.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -323,10 +325,13 @@ std::optional<HostReplacement> hostCreateReplacement(const std::string& name)
     const std::string stem = directoryPrefix(replacement.target) + ".vantrel-" + std::to_string(getpid()) + "-";
     for (int attempt = 0; replacement.handle < 0; ++attempt) {
         replacement.name = stem + std::to_string(attempt);
-        replacement.handle = openExactly(replacement.name, O_RDWR | O_CREAT | O_EXCL);
-        if (replacement.handle < 0 && errno != EEXIST) {
+        const UnfinishedFile file = createUnfinishedFile(
+            replacement.name, [&] { return openExactly(replacement.name, O_RDWR | O_CREAT | O_EXCL); });
+        if (file.handle < 0 && errno != EEXIST) {
             return std::nullopt;
         }
+        replacement.handle = file.handle;
+        replacement.entry = file.entry;
     }
     if (has_old_file) {
         copyPermissions(old_file, replacement.handle);
@@ -336,7 +341,17 @@ std::optional<HostReplacement> hostCreateReplacement(const std::string& name)
 
 bool hostCommitReplacement(const HostReplacement& replacement)
 {
-    return std::rename(replacement.name.c_str(), replacement.target.c_str()) == 0;
+    if (std::rename(replacement.name.c_str(), replacement.target.c_str()) != 0) {
+        return false;
+    }
+    forgetUnfinishedFile({replacement.handle, replacement.entry});
+    return true;
+}
+
+void hostDiscardReplacement(const HostReplacement& replacement)
+{
+    unlink(replacement.name.c_str());
+    forgetUnfinishedFile({replacement.handle, replacement.entry});
 }
 
 std::optional<std::vector<std::string>> hostListDirectory(const std::string& name)

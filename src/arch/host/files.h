@@ -69,13 +69,18 @@ struct HostReplacement {
     int handle = -1;
     std::string name;
     std::string target; ///< What it replaces, with symbolic links followed.
+    int entry = -1;     ///< Where the signals that end the process find it.
 };
 
 /// Creates an empty file beside the named one, with that one's permissions. Fails if that one is write-protected.
+/// Until it is committed or discarded, a signal that ends the process removes it first (arch/host/unfinished-files.h).
 std::optional<HostReplacement> hostCreateReplacement(const std::string& name);
 
-/// Renames the new file over its target. The handle stays open.
+/// Renames the new file over its target. The handle stays open. Where it fails, the file is still to be discarded.
 bool hostCommitReplacement(const HostReplacement& replacement);
+
+/// Removes the new file; its target stays as it was.
+void hostDiscardReplacement(const HostReplacement& replacement);
 
 /// The names in a directory, without "." and "..".
 std::optional<std::vector<std::string>> hostListDirectory(const std::string& name);

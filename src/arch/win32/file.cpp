@@ -169,7 +169,7 @@ void saveFile(const simple_string& name, const FileWriter& writer)
             throwSystemError<FileIOException>(name);
         }
     } catch (...) {
-        hostErase(replacement->name);
+        hostDiscardReplacement(*replacement);
         throw;
     }
 }
