@@ -13,6 +13,19 @@ function(add_layer name)
     add_source_library(vantrel_${name} "${PROJECT_SOURCE_DIR}/src" "${sources}" ${layer_ABOVE} ${layer_USES})
 endfunction()
 
+# layer_reach(<variable> <layer>): the folders that the sources of <layer> may include from: its own, and those of every
+# layer below it.
+function(layer_reach variable layer)
+    get_property(folders GLOBAL PROPERTY ${layer}_FOLDERS)
+    get_property(below GLOBAL PROPERTY ${layer}_ABOVE)
+    foreach(lower IN LISTS below)
+        layer_reach(lower_folders ${lower})
+        list(APPEND folders ${lower_folders})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    set(${variable} ${folders} PARENT_SCOPE)
+endfunction()
+
 # find_sources(<variable> <folder>...): the source files directly in those folders.
 function(find_sources variable)
     set(sources "")
