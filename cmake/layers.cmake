@@ -1,4 +1,5 @@
-# A layer is a set of folders. src/ makes a library of them, and tests/ a test program of the same folders there.
+# A layer is a set of folders. src/ makes a library of them, and tests/ a test program of the same folders there. The
+# library leaves out every main.cpp of its folders: each belongs to a program, which add_program builds from it.
 
 # add_layer(<name> FOLDERS <folder>... [ABOVE <layer>...] [USES <library>...])
 function(add_layer name)
