@@ -1,4 +1,5 @@
-# A layer is a set of folders. src/ makes a library of them, and tests/ a test program of the same folders there.
+# A layer is a set of folders. src/ makes a library of them, and tests/ a test program of the same folders there. The
+# library leaves out every main.cpp of its folders: each belongs to a program, which add_program builds from it.
 
 # add_layer(<name> FOLDERS <folder>... [ABOVE <layer>...] [USES <library>...])
 function(add_layer name)
@@ -11,6 +12,19 @@ function(add_layer name)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     list(TRANSFORM layer_ABOVE PREPEND vantrel_)
     add_source_library(vantrel_${name} "${PROJECT_SOURCE_DIR}/src" "${sources}" ${layer_ABOVE} ${layer_USES})
+endfunction()
+
+# layer_reach(<variable> <layer>): the folders that the sources of <layer> may include from: its own, and those of every
+# layer below it.
+function(layer_reach variable layer)
+    get_property(folders GLOBAL PROPERTY ${layer}_FOLDERS)
+    get_property(below GLOBAL PROPERTY ${layer}_ABOVE)
+    foreach(lower IN LISTS below)
+        layer_reach(lower_folders ${lower})
+        list(APPEND folders ${lower_folders})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    set(${variable} ${folders} PARENT_SCOPE)
 endfunction()
 
 # find_sources(<variable> <folder>...): the source files directly in those folders.

@@ -88,8 +88,9 @@ bool runStartWindow(VantrelOptionParser& parser, bool select_in_parent, bool has
 
 bool doChooser(VantrelOptionParser& parser, bool select_in_parent)
 {
-    // The parent is listed when the window comes back after a file, and so once the session has begun.
-    return runStartWindow(parser, select_in_parent, select_in_parent);
+    // Only a window that comes back after a file lists the parent, and so the session has begun exactly then.
+    const bool has_session_begun = select_in_parent;
+    return runStartWindow(parser, select_in_parent, has_session_begun);
 }
 
 WVcrGameChooser::WVcrGameChooser(int id) : WPlayerChooser(id)

@@ -15,12 +15,6 @@ enum FileFailureAnswer : std::uint8_t {
     fa_Thrown, ///< The FileProblemException, which names the file, passes on.
 };
 
-struct ReadingRule {
-    FileFailureAnswer missing;
-    FileFailureAnswer unopenable; ///< The file is there, but cannot be opened.
-    FileFailureAnswer failing_read;
-};
-
 /// The ways of reading a file.
 enum FileReading : std::uint8_t {
     fr_Needed,       ///< openFile: a file that the work cannot go on without.
@@ -34,19 +28,47 @@ enum FileReading : std::uint8_t {
     NUM_FILE_READINGS
 };
 
-// A warning names the file and the reason: the file is there, and the user would not learn otherwise why it does not
-// count.
-constexpr ReadingRule READING_RULES[NUM_FILE_READINGS] = {
-    // {missing, unopenable, failing_read}
-    {fa_Thrown, fa_Thrown, fa_Thrown}, // fr_Needed
-    {fa_Silent, fa_Silent, fa_Thrown}, // fr_Extra
-    {fa_Silent, fa_Warned, fa_Thrown}, // fr_GameOptional
-    {fa_Silent, fa_Warned, fa_Warned}, // fr_FileStart
-    {fa_Silent, fa_Thrown, fa_Thrown}, // fr_Statistics
-    {fa_Silent, fa_Thrown, fa_Thrown}, // fr_Settings
-    {fa_Silent, fa_Silent, fa_Thrown}, // fr_Resource
-    {fa_Silent, fa_Thrown, fa_Thrown}, // fr_Font
+struct ReadingRule {
+    FileReading reading; ///< The row's own way, which must be its place in READING_RULES.
+    FileFailureAnswer missing;
+    FileFailureAnswer unopenable; ///< The file is there, but cannot be opened.
+    /// A read that fails. This answer also decides when the file is read: where it lets the failure go, the file is
+    /// read whole as it opens, so that its reader never meets a failure that the row would have let go; where it is
+    /// fa_Thrown, the reader reads the file as it goes.
+    FileFailureAnswer failing_read;
 };
+
+// A warning names the file and the reason: the file is there, and the user would not learn otherwise why it does not
+// count. What is thrown reaches the caller, which may still let the file go, as the rows of fr_Extra and fr_Resource
+// say.
+constexpr ReadingRule READING_RULES[NUM_FILE_READINGS] = {
+    // {reading, missing, unopenable, failing_read}
+    {fr_Needed, fa_Thrown, fa_Thrown, fa_Thrown},
+    // The resource lists (zv-res.cfg) and the window icon are passed over in silence where reading them throws, as
+    // where they are missing: most installations have none, and the program runs as well without them. The language
+    // file and a resource folder's index say why instead.
+    {fr_Extra, fa_Silent, fa_Silent, fa_Thrown},
+    {fr_GameOptional, fa_Silent, fa_Warned, fa_Thrown},
+    {fr_FileStart, fa_Silent, fa_Warned, fa_Warned},
+    {fr_Statistics, fa_Silent, fa_Thrown, fa_Thrown},
+    {fr_Settings, fa_Silent, fa_Thrown, fa_Thrown},
+    // The resource manager's picture and sound look-ups take what a folder throws for a folder without the file, so
+    // that a damaged add-on cannot hide the shipped file beneath it: a picture of the user's whose read fails gives
+    // the shipped one, and nothing is said. The help viewer says that its page could not be opened.
+    {fr_Resource, fa_Silent, fa_Silent, fa_Thrown},
+    {fr_Font, fa_Silent, fa_Thrown, fa_Thrown},
+};
+
+static_assert(
+    [] {
+        for (int reading = 0; reading < NUM_FILE_READINGS; ++reading) {
+            if (READING_RULES[reading].reading != reading) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "Each row of READING_RULES stands at the place of its FileReading");
 
 /// The file that `opening` found, or null where the row of `reading` lets it go. Where the row lets a failing read go
 /// too, the file is read whole here, so that its reader meets no failure. `passed_over`, if given, is set where a file

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,23 +94,41 @@ TEST_F(StartWindowTest, PicksThePlayerWithARecording)
 
 TEST_F(StartWindowTest, PrefersAFleetRecordingWithBattles)
 {
-    root.write("game/vusk3.dat", makeFleetHeader(2));
-    root.write("game/vcr3.dat", makeClassicCount(5));
-    root.write("game/vusk4.dat", makeFleetHeader(0));
-    root.write("game/vcr4.dat", makeClassicCount(1));
-    root.write("game/vcr5.dat", makeClassicCount(0));
-    root.write("game/vcr6.dat", std::vector<uint8_t>{1});
+    using Bytes = std::vector<uint8_t>;
+    // Another program's file of the same size, one byte off the signature.
+    Bytes foreign = makeFleetHeader(3);
+    foreign[sizeof(VuskFileHeader::signature) - 1] ^= 1;
+    const struct {
+        int player;
+        std::optional<Bytes> fleet, classic;
+        simple_string info, file;
+    } cases[] = {
+        {3, makeFleetHeader(2), makeClassicCount(5), "2 fights", "vusk3.dat"},
+        {4, makeFleetHeader(0), makeClassicCount(1), "1 fight", "vcr4.dat"},
+        {5, {}, makeClassicCount(0), "0 fights", "vcr5.dat"},
+        {6, {}, Bytes{1}, "", "vcr6.dat"},
+        {8, foreign, makeClassicCount(4), "4 fights", "vcr8.dat"},
+        {9, foreign, {}, "", "vcr9.dat"},
+        {10, makeFleetHeader(-2), makeClassicCount(1), "1 fight", "vcr10.dat"},
+        {11, {}, makeClassicCount(3), "3 fights", "vcr11.dat"},
+    };
+    for (const auto& c : cases) {
+        if (c.fleet) {
+            root.write("game/vusk" + std::to_string(c.player) + ".dat", *c.fleet);
+        }
+        if (c.classic) {
+            root.write("game/vcr" + std::to_string(c.player) + ".dat", *c.classic);
+        }
+    }
     root.write("game/race.nm", std::string(682, 'x'));
     runChooser(false, [&] {
         press(key_Down, 2);
         const WVcrGameChooser& players = getWindow().getPlayerChooser();
-        EXPECT_EQ(players.getInfo(3), "2 fights");
-        EXPECT_EQ(players.getFileName(3), "vusk3.dat");
-        EXPECT_EQ(players.getInfo(4), "1 fight");
-        EXPECT_EQ(players.getFileName(4), "vcr4.dat");
-        EXPECT_EQ(players.getInfo(5), "0 fights");
-        EXPECT_TRUE(players.isAccessible(4));
-        EXPECT_FALSE(players.isAccessible(5));
+        for (const auto& c : cases) {
+            EXPECT_EQ(players.getInfo(c.player), c.info) << "player " << c.player;
+            EXPECT_EQ(players.getFileName(c.player), c.file) << "player " << c.player;
+            EXPECT_EQ(players.isAccessible(c.player - 1), !c.info.empty()) << "player " << c.player;
+        }
         // The directory's own race names.
         EXPECT_FALSE(findText("Race 3"));
         press(key_Escape);

@@ -208,6 +208,25 @@ TEST_F(ListTest, Keys)
     });
 }
 
+TEST_F(ListTest, HomeAndEndGoToTheFirstAndLastItemThatCanBeCurrent)
+{
+    const struct {
+        const char* pattern;
+        int key, current;
+    } cases[] = {
+        {"#.......", key_End, 7},
+        {"#......#", key_End, 6},
+        {".......#", key_Home, 0},
+        {"#......#", key_Home, 1},
+    };
+    for (const auto& c : cases) {
+        PatternList list(c.pattern);
+        list.setCurrent(3, +1);
+        show(list, [&] { press(c.key); });
+        EXPECT_EQ(list.getCurrent(), c.current) << c.pattern << " " << c.key;
+    }
+}
+
 TEST_F(ListTest, DrawsOnlyWhatHasChanged)
 {
     PatternList list(".#.......");
