@@ -55,7 +55,7 @@ struct SettingsFile {
     std::array<simple_string, std::size(SEARCH_ORDER)> unread_file_problems;
 };
 
-SettingsFile settings_file;
+constinit SettingsFile settings_file;
 
 Ptr<DirectoryEntry> getEntry(const simple_string& path)
 {
@@ -223,10 +223,18 @@ UserPreferences::UserPreferences()
       vcr_speed(*this, "VCR.Speed", int_value_parser),
       sim_default_mode(*this, "Sim.DefaultMode", sim_mode_parser)
 {
-    setDefaults();
+    // The store is built on first use, which may be in the middle of the start's search, whose findings must stay.
+    assignDefaults();
 }
 
 void UserPreferences::setDefaults()
+{
+    assignDefaults();
+    // No value that a save failed to write is left, and no file is the session's.
+    settings_file = {};
+}
+
+void UserPreferences::assignDefaults()
 {
     messages_collapse_old.setValue(0);
     vcr_instant_result.setValue(1);
@@ -242,8 +250,6 @@ void UserPreferences::setDefaults()
     export_planet_fields.set(DEFAULT_EXPORT_FIELDS);
     vcr_speed.setValue(2);
     sim_default_mode.setValue(0);
-    // No value that a save failed to write is left, and no file is the session's.
-    settings_file = {};
 }
 
 UserPreferences& getUserPreferences()

@@ -40,6 +40,9 @@ public:
 
     /// The simulator mode that was used last, 0..5: Host, Dravn2, Dravn3, Dravn4, Vusk, NuHost.
     ConfigIntOption sim_default_mode;
+
+private:
+    void assignDefaults();
 };
 
 UserPreferences& getUserPreferences();
