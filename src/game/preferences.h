@@ -71,12 +71,13 @@ void loadUserPreferences();
 /// in our own folder, but only where no place that the load searches holds one by then: that one is the user's, and
 /// this session's values would replace it, or a new file would hide it from every later start. Where it has one, a
 /// file that the session did not read in a place that the next start searches first would hide it, and the save leaves
-/// everything as it is. A save that leaves the file as it is, for that or because it cannot be created or written, is a
+/// everything as it is; but one that could not be read at the start and still cannot is passed by, as the next start
+/// passes it by. A save that leaves the file as it is, for that or because it cannot be created or written, is a
 /// console error that says that the settings were not saved, and why; nothing throws.
 void saveUserPreferences();
 
 /// Whether the session holds values that no file has: the last save left the file as it was, after its console error,
-/// or a load since could not read the session's own. A save that succeeds later writes them.
+/// or a load since could not read the session's own or found it gone. A save that succeeds later writes them.
 bool hasFailedToSavePreferences();
 
 /// Creates the folder and its missing parents. A failure is a console error, and its reason, without the name, the
