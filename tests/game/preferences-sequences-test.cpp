@@ -10,6 +10,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -514,6 +515,11 @@ std::vector<Sequence> makeSequences(Start first_start)
 }
 
 class PreferencesSequences : public testing::TestWithParam<Start> {};
+
+void PrintTo(Start start, std::ostream* stream)
+{
+    *stream << START_NAMES[int(start)];
+}
 
 std::string nameOfStart(const testing::TestParamInfo<Start>& info)
 {
