@@ -11,8 +11,10 @@
 #include "util/log.h"
 #include "util/translate.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 const ModuleHook preferences_hooks[] = {
     {hook_Reset | hook_LoadSpecs, loadUserPreferences},
@@ -29,23 +31,31 @@ constinit const ValueEnumParser sim_mode_parser("Host,Dravn2,Dravn3,Dravn4,Vusk,
 /// The places that a load searches, in its order. A new file goes to the first.
 constexpr PreferencesLocation SEARCH_ORDER[] = {loc_SettingsFolder, loc_DataFolder};
 
-/// What the last load found, which decides where a save writes and what it may replace.
-struct LoadedPreferences {
-    /// The place whose file is this session's to rewrite: the last load read it, or a save since wrote it. Where there
-    /// is none, any file in a place is the user's, whether the load could not read it or it came later, from another
-    /// session, a backup or a share mounted late: this session's values would be put over it, or a new file in the
-    /// first place would hide it from every later load. So then a save creates the first only where no place holds one.
-    std::optional<PreferencesLocation> preferences_location;
+/// Where the session's values stand against the files in the places: the one record that the load, each save and
+/// the end read.
+struct SettingsFile {
+    enum class State {
+        /// No file is the session's own: the loads met none that they could read, and no save has written one. A load
+        /// searches the places, as at the start.
+        no_file_read,
+        /// The file of `place` is the session's own: the last load read it or the last save wrote it, and a load reads
+        /// it alone, so that an edit of it since is read.
+        read_from_place,
+        /// The session holds values that no file has: a save left the file as it was, or a load could not read the
+        /// session's own, or found it gone. No load reads over them; `place`, where there is one, is still the
+        /// session's own, where the next save writes them.
+        values_no_file_has,
+    };
 
-    /// Why the last load could not read the file of each place; empty where it met none.
+    State state = State::no_file_read;
+    std::optional<PreferencesLocation> place;
+
+    /// Why the last search could not read the file of each place; empty where it met none. Such a file is the user's,
+    /// and holds what the next start may read.
     std::array<simple_string, std::size(SEARCH_ORDER)> unread_file_problems;
 };
 
-LoadedPreferences loaded;
-
-/// Set by a save that leaves the file as it is, until one writes it or the defaults come back. The session's values
-/// are then newer than the file's.
-bool has_failed_to_save = false;
+constinit SettingsFile settings_file;
 
 Ptr<DirectoryEntry> getEntry(const simple_string& path)
 {
@@ -84,24 +94,54 @@ void reportNotSaved(const simple_string& problem)
     logError(strFormat(translate("%s -- settings not saved"), problem));
 }
 
-/// False, after a console error, if a place holds a file that the last load did not read, or one that cannot be
-/// looked at now: a save would replace it, or hide it.
-bool isEveryPlaceEmpty()
+/// The places that a save must find without a file of the user's: where the session has a file of its own, those that
+/// the next start searches before it, since a file there would hide the saved values; where it has none, every place,
+/// since the new file would go over one there or hide it.
+std::span<const PreferencesLocation> getPlacesToLeave(std::optional<PreferencesLocation> own)
 {
-    for (const PreferencesLocation location : SEARCH_ORDER) {
+    return {std::begin(SEARCH_ORDER), own ? std::ranges::find(SEARCH_ORDER, *own) : std::end(SEARCH_ORDER)};
+}
+
+/// Reads the file over the current values; false where it is not there. One that cannot be opened or read throws before
+/// any value changes.
+bool readPreferences(PreferencesLocation location)
+{
+    const Ptr<Stream> file = openIfPresent(getPreferencesFileName(location));
+    if (!file) {
+        return false;
+    }
+    // A file that fails on the way changes no value, and none reaches the file that the search goes on to.
+    const Ptr<Stream> content = readIntoMemory(*file);
+    ConfigFileParser parser(getUserPreferences(), true, src_User);
+    parsePreferences(parser, *content);
+    return true;
+}
+
+/// False, after a console error, if a place that the save must leave holds a file that the session did not read, or
+/// one that cannot be looked at now.
+bool leavesTheUsersFiles(std::optional<PreferencesLocation> own)
+{
+    for (const PreferencesLocation location : getPlacesToLeave(own)) {
         const simple_string name = getPreferencesFileName(location);
-        const simple_string& load_problem = loaded.unread_file_problems[location];
+        const simple_string& load_problem = settings_file.unread_file_problems[location];
+        const simple_string since_the_load = strFormat(translate("%s when the settings were loaded"), load_problem);
         simple_string problem;
         try {
-            if (!openIfPresent(name)) {
+            const Ptr<Stream> file = openIfPresent(name);
+            if (!file) {
                 continue;
             }
-            problem = strFormat(translate("%s appeared while the program ran"), toHostName(name));
+            readIntoMemory(*file);
+            problem = load_problem.empty() ? strFormat(translate("%s appeared while the program ran"), toHostName(name))
+                                           : since_the_load;
         } catch (const FileProblemException& look_problem) {
-            problem = describeException(look_problem);
+            // The next start passes it by, as the search did, and reads the session's own.
+            if (own && !load_problem.empty()) {
+                continue;
+            }
+            problem = load_problem.empty() ? describeException(look_problem) : since_the_load;
         }
-        reportNotSaved(load_problem.empty() ? problem
-                                            : strFormat(translate("%s when the settings were loaded"), load_problem));
+        reportNotSaved(problem);
         return false;
     }
     return true;
@@ -109,17 +149,16 @@ bool isEveryPlaceEmpty()
 
 /// The new content of the file: the old one's, where it is this session's own, updated. False, after a console
 /// error, if that one cannot be read now, or there is a file that a save must leave.
-bool makeUpdatedText(simple_string& text)
+bool makeUpdatedText(std::optional<PreferencesLocation> own, simple_string& text)
 {
+    if (!leavesTheUsersFiles(own)) {
+        return false;
+    }
     MemoryStream output;
     ConfigFileUpdater updater(getUserPreferences(), output);
-    if (!loaded.preferences_location) {
-        if (!isEveryPlaceEmpty()) {
-            return false;
-        }
-    } else {
+    if (own) {
         try {
-            if (const Ptr<Stream> old_file = openIfPresent(getPreferencesFileName(*loaded.preferences_location))) {
+            if (const Ptr<Stream> old_file = openIfPresent(getPreferencesFileName(*own))) {
                 parsePreferences(updater, *old_file);
             }
         } catch (const FileProblemException& problem) {
@@ -130,6 +169,40 @@ bool makeUpdatedText(simple_string& text)
     updater.writeMissing();
     text = output.getContent();
     return true;
+}
+
+/// The load at the start, and until the session has a file of its own.
+void searchPlaces()
+{
+    settings_file = {};
+    for (const PreferencesLocation location : SEARCH_ORDER) {
+        // A failing drive must not end the program, nor a file in the first place that cannot be read keep the
+        // second from being read.
+        try {
+            if (readPreferences(location)) {
+                settings_file.state = SettingsFile::State::read_from_place;
+                settings_file.place = location;
+                return;
+            }
+        } catch (const FileProblemException& problem) {
+            logError(describeException(problem));
+            settings_file.unread_file_problems[location] = describeException(problem);
+        }
+    }
+}
+
+/// The load once the session has a file of its own: another file would put its values over those that the user set.
+void readOwnFile()
+{
+    try {
+        // A file that is gone holds no values, but its place stays the session's, as the start found it.
+        if (readPreferences(*settings_file.place)) {
+            return;
+        }
+    } catch (const FileProblemException& problem) {
+        logError(describeException(problem));
+    }
+    settings_file.state = SettingsFile::State::values_no_file_has;
 }
 
 } // namespace
@@ -150,10 +223,18 @@ UserPreferences::UserPreferences()
       vcr_speed(*this, "VCR.Speed", int_value_parser),
       sim_default_mode(*this, "Sim.DefaultMode", sim_mode_parser)
 {
-    setDefaults();
+    // The store is built on first use, which may be in the middle of the start's search, whose findings must stay.
+    assignDefaults();
 }
 
 void UserPreferences::setDefaults()
+{
+    assignDefaults();
+    // No value that a save failed to write is left, and no file is the session's.
+    settings_file = {};
+}
+
+void UserPreferences::assignDefaults()
 {
     messages_collapse_old.setValue(0);
     vcr_instant_result.setValue(1);
@@ -169,8 +250,6 @@ void UserPreferences::setDefaults()
     export_planet_fields.set(DEFAULT_EXPORT_FIELDS);
     vcr_speed.setValue(2);
     sim_default_mode.setValue(0);
-    // No value that a save failed to write is left.
-    has_failed_to_save = false;
 }
 
 UserPreferences& getUserPreferences()
@@ -186,42 +265,28 @@ simple_string getPreferencesFileName(PreferencesLocation location)
 
 void loadUserPreferences()
 {
-    // What a save could not write would give way to the file's values, and the next save that succeeds would pass
-    // for having saved it.
-    if (has_failed_to_save) {
+    switch (settings_file.state) {
+    case SettingsFile::State::no_file_read:
+        searchPlaces();
         return;
-    }
-    loaded = {};
-    for (const PreferencesLocation location : SEARCH_ORDER) {
-        // A failing drive must not end the program, nor a file in the first place that cannot be read keep the
-        // second from being read.
-        try {
-            const Ptr<Stream> file = openIfPresent(getPreferencesFileName(location));
-            if (!file) {
-                continue;
-            }
-            // Read before the values change, a file that fails on the way changes none of them, and none reaches the
-            // file that the search goes on to.
-            const Ptr<Stream> content = readIntoMemory(*file);
-            ConfigFileParser parser(getUserPreferences(), true, src_User);
-            parsePreferences(parser, *content);
-            loaded.preferences_location = location;
-            return;
-        } catch (const FileProblemException& problem) {
-            logError(describeException(problem));
-            loaded.unread_file_problems[location] = describeException(problem);
-        }
+    case SettingsFile::State::read_from_place:
+        readOwnFile();
+        return;
+    case SettingsFile::State::values_no_file_has:
+        // They would give way to a file's, and the next save that succeeds would pass for having saved them.
+        return;
     }
 }
 
 void saveUserPreferences()
 {
-    has_failed_to_save = true;
+    const std::optional<PreferencesLocation> own = settings_file.place;
+    settings_file.state = SettingsFile::State::values_no_file_has;
     simple_string text;
-    if (!makeUpdatedText(text)) {
+    if (!makeUpdatedText(own, text)) {
         return;
     }
-    const PreferencesLocation location = loaded.preferences_location.value_or(SEARCH_ORDER[0]);
+    const PreferencesLocation location = own.value_or(SEARCH_ORDER[0]);
     const simple_string name = getPreferencesFileName(location);
     const auto report_unable = [&name](const simple_string& reason) {
         reportNotSaved(strFormat(translate("Unable to create configuration file \"%s\""), toHostName(name)) + ": "
@@ -237,9 +302,9 @@ void saveUserPreferences()
     // A full disk or a failing drive must not end the program; the old file stays whole.
     try {
         saveFile(name, [&text](Stream& file) { file.fullWrite(text.data(), text.size()); });
-        has_failed_to_save = false;
         // What is there now is this session's own, as if a load had read it.
-        loaded.preferences_location = location;
+        settings_file.state = SettingsFile::State::read_from_place;
+        settings_file.place = location;
     } catch (const FileOpenException& problem) {
         report_unable(problem.what());
     } catch (const FileProblemException& problem) {
@@ -249,7 +314,7 @@ void saveUserPreferences()
 
 bool hasFailedToSavePreferences()
 {
-    return has_failed_to_save;
+    return settings_file.state == SettingsFile::State::values_no_file_has;
 }
 
 std::optional<simple_string> ensureDirectory(const simple_string& path)

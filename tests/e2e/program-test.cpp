@@ -505,6 +505,65 @@ TEST_F(ProgramTest, SettingsThatASaveCouldNotWriteAreNotReadOverByTheGamesLoad)
     }
 }
 
+TEST_F(ProgramTest, SettingsKeptInTheSecondPlaceGiveWayToNoFileThatAppearsInTheFirst)
+{
+    // The start reads the second place. A file in the first that appears before "View VCRs", or that could not be
+    // read at the start and can be now, would be read by the game's load over what the user set, and by every later
+    // start; the session keeps what the user set, and the end says that it was not saved, and why. Without that file
+    // the second holds it.
+    const std::string own = ".config/Orvex2/orvex2.ini";
+    const std::string loose = ".config/orvex2.ini";
+    const std::string users = "# my settings\nVCR.InstantResult = 1\n";
+    const std::string newcomer = "# from elsewhere\nVCR.InstantResult = 1\n";
+    const struct {
+        bool is_unreadable_at_the_start;
+        bool appears;
+        std::string reason;
+    } cases[] = {
+        {false, false, ""},
+        {false, true, home.hostName(own) + " appeared while the program ran"},
+        // Reading this link fails with an input/output error, as a share's file may for a while.
+        {true, true, home.hostName(own) + ": Input/output error when the settings were loaded"},
+    };
+    for (const auto& [is_unreadable_at_the_start, appears, reason] : cases) {
+        std::filesystem::remove_all(home.hostName(".config"));
+        home.write(loose, users);
+        if (is_unreadable_at_the_start) {
+            home.makeFolder(".config/Orvex2");
+            std::filesystem::create_symlink("/proc/self/mem", home.hostName(own));
+        }
+        const auto program = start();
+        display->pressAndWait(window, "F3");
+        display->pressKey("i");
+        display->pressAndWait(window, "Return");
+        if (appears) {
+            std::filesystem::remove(home.hostName(own));
+            home.write(own, newcomer);
+        }
+        display->pressAndWait(window, "Down");
+        display->pressAndWait(window, "Return");
+        display->pressAndWait(window, "Return");
+        display->pressAndWait(window, "f");
+        display->pressKey("Escape");
+        if (appears) {
+            display->waitForWindow("^Output$");
+            display->pressKey("Return");
+        }
+        const std::optional<int> status = program->wait();
+        const std::string shown = program->standardError();
+        if (appears) {
+            EXPECT_EQ(status, 1) << shown;
+            EXPECT_NE(shown.find("\n" + reason + " -- settings not saved\n"), std::string::npos) << shown;
+            EXPECT_EQ(home.read(own), newcomer);
+            EXPECT_EQ(home.read(loose), users);
+        } else {
+            EXPECT_EQ(status, 0) << shown;
+            EXPECT_FALSE(home.exists(".config/Orvex2")) << shown;
+            EXPECT_NE(home.read(loose).find("\nVCR.InstantResult = 0\r\n"), std::string::npos) << home.read(loose);
+        }
+    }
+}
+
 TEST_F(ProgramTest, SettingsThatCannotBeReadAtTheEndAreLeftWithTheReason)
 {
     // The file that the start read, replaced while the program runs: by a folder, or by a link to a disk that is not

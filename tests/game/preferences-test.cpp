@@ -163,7 +163,9 @@ TEST_F(Preferences, TheFileStaysWhereItWasFound)
     EXPECT_TRUE(folder.read(LOOSE_FILE).starts_with("VCR.Speed = 9\r\n"));
     EXPECT_EQ(folder.list("home/settings"), std::vector<std::string>{"orvex2.ini"});
 
+    // The next start reads the first place before the second.
     folder.write(OWN_FILE, "VCR.Speed=4\n");
+    preferences.setDefaults();
     load();
     save();
     EXPECT_TRUE(folder.read(OWN_FILE).starts_with("VCR.Speed = 4\r\n"));
@@ -362,11 +364,12 @@ TEST_F(Preferences, AFileThatFailsPartOfTheWayGivesTheSecondPlaceNoneOfItsValues
     folder.write(OWN_FILE, first);
     folder.write(LOOSE_FILE, "VCR.Speed = 7\n");
     {
+        // Where the first could be read by the end, the next start would read it, and the save would leave both.
         HostFaults faults;
         faults.failReadsOf(folder.hostName(OWN_FILE), 2 * 8192);
         load();
+        save();
     }
-    save();
 
     EXPECT_EQ(capture.getLines(), ConsoleCapture::Lines{folder.hostName(OWN_FILE) + ": Input/output error"});
     EXPECT_EQ(preferences.sound_stereo(), 1);
@@ -501,7 +504,7 @@ TEST_F(Preferences, OnlyAFileThatTheLastLoadReadIsReplaced)
          {own_appeared},
          users,
          users},
-        {"the second read, then none at the next load", {users_loose, loose_gone}, nothing, {}, "", "none"},
+        {"the second read, then none at the next load", {users_loose, loose_gone}, nothing, {}, "none", ""},
         {"none at the load, the second a link to a disk that is not mounted at the end",
          {nothing},
          loose_unmounted,

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 #include <dirent.h>
@@ -18,10 +19,11 @@ extern "C" {
 DIR* __real_opendir(const char* name);
 dirent* __real_readdir(DIR* directory);
 int __real_fsync(int handle);
+int __real_rename(const char* old_name, const char* new_name);
+ssize_t __real_write(int handle, const void* buffer, size_t size);
 int __real_renameat2(int old_folder, const char* old_name, int new_folder, const char* new_name, unsigned flags);
 ssize_t __real_read(int handle, void* buffer, size_t size);
 int __real_open(const char* name, int flags, ...);
-int __real_rename(const char* old_name, const char* new_name);
 }
 
 namespace {
@@ -36,6 +38,10 @@ struct Faults {
     bool refuse_renames = false;
     int refused_renames = 0;
     std::string removed_at_open; ///< Empty: none.
+    bool rename_fails = false;
+    bool file_write_fails = false;
+    /// What fails at a host name: its opens where `good_bytes` is negative, else its reads past them.
+    std::map<std::string, off_t> failing_places;
     /// The file whose reads fail, by its device and inode; none while `good_bytes` is negative.
     dev_t failing_device = 0;
     ino_t failing_inode = 0;
@@ -57,16 +63,40 @@ int raiseAfter(HostStep step, int result)
     return result;
 }
 
+bool isSameFile(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// The good bytes of the failing place where the file is, if it is at one.
+std::optional<off_t> findFailingPlace(const struct stat& file)
+{
+    for (const auto& [name, good_bytes] : faults.failing_places) {
+        struct stat place;
+        if (stat(name.c_str(), &place) == 0 && isSameFile(place, file)) {
+            return good_bytes;
+        }
+    }
+    return std::nullopt;
+}
+
 /// How many of `size` bytes a read at the handle's position gives before it fails; all of them for another file.
 size_t readableBytes(int handle, size_t size)
 {
     struct stat status;
-    if (faults.good_bytes < 0 || fstat(handle, &status) != 0 || status.st_dev != faults.failing_device
-        || status.st_ino != faults.failing_inode) {
+    if (fstat(handle, &status) != 0) {
+        return size;
+    }
+    off_t good_bytes = -1;
+    if (faults.good_bytes >= 0 && status.st_dev == faults.failing_device && status.st_ino == faults.failing_inode) {
+        good_bytes = faults.good_bytes;
+    } else if (const std::optional<off_t> place_bytes = findFailingPlace(status); place_bytes && *place_bytes >= 0) {
+        good_bytes = *place_bytes;
+    } else {
         return size;
     }
     const off_t position = lseek(handle, 0, SEEK_CUR);
-    return position < faults.good_bytes ? std::min(size, static_cast<size_t>(faults.good_bytes - position)) : 0;
+    return position < good_bytes ? std::min(size, static_cast<size_t>(good_bytes - position)) : 0;
 }
 
 /// A folder opened but not read yet, and the one whose reads fail. Listings are never nested here.
@@ -136,13 +166,36 @@ int __wrap_open(const char* name, int flags, ...)
         faults.removed_at_open.clear();
         unlink(name);
     }
+    struct stat status;
+    if (!faults.failing_places.empty() && stat(name, &status) == 0) {
+        if (const std::optional<off_t> good_bytes = findFailingPlace(status); good_bytes && *good_bytes < 0) {
+            errno = EIO;
+            return -1;
+        }
+    }
     const int handle = __real_open(name, flags, mode);
     return (flags & O_CREAT) != 0 ? raiseAfter(hs_Creation, handle) : handle;
 }
 
 int __wrap_rename(const char* old_name, const char* new_name)
 {
+    if (faults.rename_fails) {
+        faults.rename_fails = false;
+        errno = EIO;
+        return -1;
+    }
     return raiseAfter(hs_Rename, __real_rename(old_name, new_name));
+}
+
+ssize_t __wrap_write(int handle, const void* buffer, size_t size)
+{
+    struct stat status;
+    if (faults.file_write_fails && fstat(handle, &status) == 0 && S_ISREG(status.st_mode)) {
+        faults.file_write_fails = false;
+        errno = ENOSPC;
+        return -1;
+    }
+    return __real_write(handle, buffer, size);
 }
 
 ssize_t __wrap_read(int handle, void* buffer, size_t size)
@@ -220,4 +273,34 @@ void HostFaults::failReadsOf(const std::string& host_name, long good_bytes)
     faults.failing_device = status.st_dev;
     faults.failing_inode = status.st_ino;
     faults.good_bytes = good_bytes;
+}
+
+void HostFaults::failNextRename()
+{
+    faults.rename_fails = true;
+}
+
+void HostFaults::failNextFileWrite()
+{
+    faults.file_write_fails = true;
+}
+
+bool HostFaults::hasWaitingFault() const
+{
+    return faults.flush_error != 0 || faults.rename_fails || faults.file_write_fails;
+}
+
+void HostFaults::failOpensAt(const std::string& host_name)
+{
+    faults.failing_places[host_name] = -1;
+}
+
+void HostFaults::failReadsAt(const std::string& host_name, long good_bytes)
+{
+    faults.failing_places[host_name] = good_bytes;
+}
+
+void HostFaults::stopFailingAt(const std::string& host_name)
+{
+    faults.failing_places.erase(host_name);
 }

@@ -49,6 +49,22 @@ public:
     /// between a look at the name and its open.
     void removeAtNextOpen(const std::string& host_name);
 
+    /// The next rename fails with EIO, as on a share that fails for a moment.
+    void failNextRename();
+
+    /// The next write into a regular file fails with ENOSPC, as on a full disk.
+    void failNextFileWrite();
+
+    /// Whether a fault armed for the next call of its kind is still waiting for it.
+    bool hasWaitingFault() const;
+
+    /// Until stopFailingAt, every open of what is at the host name by then fails with EIO, as a share's does that
+    /// fails, or every read of it gives its first `good_bytes` and then fails with EIO, as a bad sector does. A file
+    /// that replaces it there fails alike.
+    void failOpensAt(const std::string& host_name);
+    void failReadsAt(const std::string& host_name, long good_bytes);
+    void stopFailingAt(const std::string& host_name);
+
     /// Every read of the file, by any name and through any handle, gives its first `good_bytes` and then fails with
     /// EIO, as a bad sector does.
     void failReadsOf(const std::string& host_name, long good_bytes);
