@@ -427,6 +427,35 @@ TEST_F(FileTest, ASignalThatEndsTheProgramDuringASaveLeavesTheFolderAsItWas)
     }
 }
 
+TEST_F(FileTest, EachSaveGivesBackWhatItTookForTheSignals)
+{
+    // A save holds its record and the handlers only while it runs, however it ends. One that kept a record would make
+    // every save fail a few saves later; one that kept a handler would leave it in place of the default action, where a
+    // library that takes a signal only over the default would find it.
+    const auto getActions = [] {
+        std::vector<void (*)(int)> actions;
+        for (const int number : {SIGHUP, SIGINT, SIGTERM}) {
+            struct sigaction action {};
+            sigaction(number, nullptr, &action);
+            actions.push_back(action.sa_handler);
+        }
+        return actions;
+    };
+    const auto before = getActions();
+    const FileWriter throwing = [](Stream&) { throw UserException("enough"); };
+    constexpr int ROUNDS = 20;
+    for (int round = 0; round < ROUNDS; ++round) {
+        save("f", std::to_string(round));
+        EXPECT_THROW(saveFile(dir.internalName("f"), throwing), UserException);
+        HostFaults faults;
+        faults.failNextFlush();
+        EXPECT_THROW(save("f", "lost"), FileIOException);
+    }
+    EXPECT_EQ(dir.read("f"), std::to_string(ROUNDS - 1));
+    EXPECT_EQ(dir.list(), Names{"f"});
+    EXPECT_EQ(getActions(), before);
+}
+
 TEST_F(FileTest, AWriteThatHitsTheSizeLimitChangesNothing)
 {
     dir.write("f", "old");

@@ -1,5 +1,7 @@
 #include "arch/host/unfinished-files.h"
 
+#include "arch/host/process.h"
+
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -8,7 +10,6 @@
 #include <cstring>
 #include <mutex>
 
-#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -118,18 +119,18 @@ Entry* takeEntry()
     return nullptr;
 }
 
-/// Runs `create` with the termination signals blocked on this thread, so that none is taken here between the file's
+/// Runs `create` with the signals from outside blocked on this thread, so that none is taken here between the file's
 /// creation and its record; a handler on another thread waits for it.
 int createBlocked(Entry& entry, const std::function<int()>& create)
 {
-    const sigset_t blocked = getTerminationSignals();
-    sigset_t before;
-    pthread_sigmask(SIG_BLOCK, &blocked, &before);
-    entry.state = es_Creating;
-    const int handle = create();
-    const int error = errno;
-    entry.state = handle >= 0 ? es_Made : es_Taken;
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    int handle = -1;
+    int error = 0;
+    hostRunWithOutsideSignalsBlocked([&] {
+        entry.state = es_Creating;
+        handle = create();
+        error = errno;
+        entry.state = handle >= 0 ? es_Made : es_Taken;
+    });
     errno = error;
     return handle;
 }
