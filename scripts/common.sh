@@ -1,7 +1,9 @@
 # What the scripts in this folder share. Sourced, not run.
 set -euo pipefail
 
-root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
+# The dot keeps the line breaks in which a folder's name may end, which a command substitution would drop.
+root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd && echo .)
+root=${root%$'\n.'}
 
 # CMake cannot build below a folder whose name holds one of these: its own checks of the compiler and the system fail
 # (a double quote, a semicolon, a line break, a bar), it cannot read the presets (a backslash), or it refuses the files
