@@ -1,7 +1,9 @@
 # What the scripts in this folder share. Sourced, not run.
 set -euo pipefail
 
-root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
+# The dot keeps the line breaks in which a folder's name may end, which a command substitution would drop.
+root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd && echo .)
+root=${root%$'\n.'}
 
 # CMake cannot build below a folder whose name holds one of these: its own checks of the compiler and the system fail
 # (a double quote, a semicolon, a line break, a bar), it cannot read the presets (a backslash), or it refuses the files
@@ -87,6 +89,21 @@ configure() {
     TMPDIR=$root/build/tmp cmake "$@"
 }
 
+# use_writable_compiler_cache: the presets compile through ccache, which fails every compile where it cannot make its
+# cache, as below a HOME that may not be written (read-only, the /nonexistent of system users, a sandbox). There the
+# build keeps a cache of its own.
+use_writable_compiler_cache() {
+    local setting folder
+    command -v ccache >/dev/null || return 0
+    for setting in cache_dir temporary_dir; do
+        folder=$(ccache --get-config "$setting") || return 0
+        if ! { mkdir -p "$folder" && [[ -w $folder ]]; } 2>/dev/null; then
+            export CCACHE_DIR=$root/build/ccache CCACHE_TEMPDIR=$root/build/ccache/tmp
+            return
+        fi
+    done
+}
+
 # build_preset PRESET [TARGET...]: configures and builds build/PRESET. With CI set, warnings are errors.
 # VANTREL_JOBS, when set, limits the parallel jobs of the build and of the tests.
 build_preset() {
@@ -94,6 +111,7 @@ build_preset() {
     shift
     (
         cd "$root"
+        use_writable_compiler_cache
         configure --preset "$preset" --log-level=WARNING ${CI:+-DCMAKE_COMPILE_WARNING_AS_ERROR=ON}
         cmake --build --preset "$preset" --parallel "${VANTREL_JOBS:-$(nproc)}" --target "${@:-all}"
     )

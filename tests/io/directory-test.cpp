@@ -257,7 +257,9 @@ TEST_F(DirectoryTest, AnOptionalFileThatIsThereButCannotBeOpenedIsNamed)
     dir.makeFolder("game/DCONFIG.SRC");
     dir.write("specs/dconfig.src", "hidden by the folder");
     dir.write("specs/Race.NM", "names");
-    ASSERT_EQ(mkfifo(dir.hostName("game/pipe").c_str(), 0600), 0);
+    if (const std::string refused = dir.makeFifo("game/pipe"); !refused.empty()) {
+        GTEST_SKIP() << "this file system has no FIFOs: " << refused;
+    }
     const Ptr<MultiDirectory> list = searchList({"game", "specs"});
     const ConsoleCapture console;
 

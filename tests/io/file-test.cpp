@@ -124,7 +124,9 @@ TEST_F(FileTest, AMissingFileIsNamedAsTheUserWould)
 TEST_F(FileTest, RefusesWhatIsNoRegularFileAtOnce)
 {
     dir.makeFolder("folder");
-    ASSERT_EQ(mkfifo(dir.hostName("fifo").c_str(), 0600), 0);
+    if (const std::string refused = dir.makeFifo("fifo"); !refused.empty()) {
+        GTEST_SKIP() << "this file system has no FIFOs: " << refused;
+    }
     for (const char* name : {"folder", "fifo"}) {
         const std::string refusal = dir.hostName(name) + ": Not a regular file";
         EXPECT_EQ(fileProblemOf<FileOpenException>([&] { open(name); }), refusal);

@@ -101,7 +101,8 @@ TEST(ReadingRules, EveryWayOfReadingAnswersAFailingFileAsItsUsersRelyOn)
                 {
                     HostFaults faults;
                     faults.failReadsOf(dir.hostName("vcr3.dat"), 2);
-                    thrown = fileProblemOf([&] { content = read(*folder, file.name); });
+                    // Named again, since Debian 12's clang cannot capture a structured binding.
+                    thrown = fileProblemOf([&, &read = read] { content = read(*folder, file.name); });
                 }
                 if (thrown != "nothing thrown") {
                     EXPECT_EQ(thrown, problem) << opener << " " << file.name;
@@ -157,7 +158,8 @@ TEST(ReadingRules, AnExtraIsNoneWhateverElseGoesWrong)
     for (const auto& [opener, open] : openers) {
         Ptr<Stream> file = open();
         ASSERT_TRUE(file) << opener;
-        EXPECT_FALSE(failsWithoutMemory([&] { file = open(); })) << opener;
+        // Named again, since Debian 12's clang cannot capture a structured binding.
+        EXPECT_FALSE(failsWithoutMemory([&, &open = open] { file = open(); })) << opener;
         EXPECT_FALSE(file) << opener;
     }
 }

@@ -10,7 +10,10 @@ extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-iden
            // Nothing may depend on the order in which the statics of different files are made.
            "check_initialization_order=1:strict_init_order=1:"
            // A string handed to the C library must end within its block, even where the call reads less.
-           "strict_string_checks=1";
+           "strict_string_checks=1:"
+           // A library that a developer preloads for one run (stdbuf -oL, eatmydata) loads before the runtime; such
+           // libraries leave alone the allocator that the runtime must own.
+           "verify_asan_link_order=0";
 }
 
 extern "C" const char* __ubsan_default_options() // NOLINT(bugprone-reserved-identifier)

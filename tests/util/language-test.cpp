@@ -7,6 +7,7 @@
 #include "support/base/scoped-environment.h"
 #include "support/base/scoped-language.h"
 #include "util/string-dictionary.h"
+#include "util/string-utils.h"
 #include "util/struct-layout.h"
 #include "util/translate.h"
 
@@ -51,6 +52,18 @@ void initLanguageWith(const char* locale, const char* file_name, const simple_st
                      [&](const std::filesystem::path& path) { std::ofstream(path, std::ios::binary) << content; });
 }
 
+/// A language code in small letters whose dictionary, named by the code in capitals, this run has not loaded yet.
+std::string unusedLanguageCode(const char* base)
+{
+    return std::string(strLCase(unusedDictionaryName(strUCase(base))));
+}
+
+/// The file of a language as the program asks for it, by the language code in capitals.
+std::string askedFileOf(const std::string& code)
+{
+    return shippedPath("resource/") + std::string(strUCase(code.c_str())) + ".lang";
+}
+
 } // namespace
 
 TEST(LanguageFile, RefusesDamagedFiles)
@@ -86,17 +99,18 @@ TEST(LanguageFile, FollowsTheUsersLocale)
     // The user's language is the one that initLanguage loads, until the end of the test.
     const ScopedLanguage scope;
     const ConsoleCapture capture;
-    initLanguageWith("qb_QB", "qb.lang", "junk");
-    // The file is named as the program asks for it, by the language code in capitals.
-    EXPECT_EQ(capture.getText(), "Unable to initialize language support: " + shippedPath("resource/QB.lang")
-                                     + ": File is not a language file\n");
+    const std::string damaged = unusedLanguageCode("qb");
+    initLanguageWith((damaged + "_QB").c_str(), (damaged + ".lang").c_str(), "junk");
+    EXPECT_EQ(capture.getText(),
+              "Unable to initialize language support: " + askedFileOf(damaged) + ": File is not a language file\n");
     EXPECT_STREQ(translate("No"), "No");
 
-    initLanguageWith("qa_AT.UTF-8", "qa.lang", makeLanguageFile());
+    const std::string german = unusedLanguageCode("qa");
+    initLanguageWith((german + "_AT.UTF-8").c_str(), (german + ".lang").c_str(), makeLanguageFile());
     EXPECT_STREQ(translate("No"), "Nein");
     EXPECT_STREQ(translate("Maybe"), "Maybe");
 
-    EXPECT_EQ(loadLanguage("absent", "qa")->find("No"), nullptr);
+    EXPECT_EQ(loadLanguage("absent", german.c_str())->find("No"), nullptr);
 }
 
 TEST(LanguageFile, OneThatCannotBeReadIsNamedWithItsReason)
@@ -104,10 +118,11 @@ TEST(LanguageFile, OneThatCannotBeReadIsNamedWithItsReason)
     const ScopedLanguage scope;
     const ConsoleCapture capture;
     // Reading it fails at once, as a failing disk does.
-    initLanguageWith("qc", shippedPath("resource/qc.lang"), [](const std::filesystem::path& link) {
+    const std::string code = unusedLanguageCode("qc");
+    initLanguageWith(code.c_str(), shippedPath("resource/" + code + ".lang"), [](const std::filesystem::path& link) {
         std::filesystem::create_symlink("/proc/self/mem", link);
     });
     EXPECT_EQ(capture.getText(),
-              "Unable to initialize language support: " + shippedPath("resource/QC.lang") + ": Input/output error\n");
+              "Unable to initialize language support: " + askedFileOf(code) + ": Input/output error\n");
     EXPECT_STREQ(translate("No"), "No");
 }

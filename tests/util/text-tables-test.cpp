@@ -67,13 +67,14 @@ TEST_F(Translation, ReachesExceptionsAndStaticTables)
 
 TEST(StringDictionary, IsRegisteredOnFirstUse)
 {
+    const simple_string name = unusedDictionaryName("registry test");
     StringDictionary* first = nullptr;
     StringDictionary* second = nullptr;
-    EXPECT_EQ(findDictionary("registry test"), nullptr);
-    EXPECT_FALSE(getDictionary("registry test", first));
-    EXPECT_TRUE(getDictionary("registry test", second));
+    EXPECT_EQ(findDictionary(name), nullptr);
+    EXPECT_FALSE(getDictionary(name, first));
+    EXPECT_TRUE(getDictionary(name, second));
     EXPECT_EQ(second, first);
-    EXPECT_EQ(findDictionary("registry test"), first);
+    EXPECT_EQ(findDictionary(name), first);
 }
 
 TEST(StringPool, LargeBlockLeavesTheCurrentChunkInUse)

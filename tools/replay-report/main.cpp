@@ -22,7 +22,7 @@ namespace {
 
 void printSide(const char* label, const VcrRecord& record, int side)
 {
-    std::printf(" %s=%d,%d,%d,%d,%d", label, record.object[side].damage, record.object[side].crew, record.shield[side],
+    printReport(" %s=%d,%d,%d,%d,%d", label, record.object[side].damage, record.object[side].crew, record.shield[side],
                 record.torpedoes[side], record.fighters[side]);
 }
 
@@ -30,10 +30,10 @@ void printSide(const char* label, const VcrRecord& record, int side)
 void printUnit(const VuskShip& unit)
 {
     const VuskShipStatus& status = unit.status;
-    std::printf("  unit=%d damage=%d crew=%d shield=%d torpedoes=%d fighters=%d fleet_at=%d,%d", unit.data.id,
+    printReport("  unit=%d damage=%d crew=%d shield=%d torpedoes=%d fighters=%d fleet_at=%d,%d", unit.data.id,
                 roundToInt(status.damage), roundToInt(status.crew), roundToInt(status.shield), status.torps,
                 status.ftrs_in, unit.fleet->pos.x, unit.fleet->pos.y);
-    std::printf(" bits=%016" PRIx64 ",%016" PRIx64 ",%016" PRIx64 "\n", std::bit_cast<uint64_t>(status.damage),
+    printReport(" bits=%016" PRIx64 ",%016" PRIx64 ",%016" PRIx64 "\n", std::bit_cast<uint64_t>(status.damage),
                 std::bit_cast<uint64_t>(status.crew), std::bit_cast<uint64_t>(status.shield));
 }
 
@@ -50,7 +50,7 @@ private:
 
 void Reporter::visitClassic(GClassicVcrDatabase& database)
 {
-    std::printf("type=%d capabilities=%d battles=%d\n", database.getType(), database.getCapabilities(),
+    printReport("type=%d capabilities=%d battles=%d\n", database.getType(), database.getCapabilities(),
                 database.getNumBattles());
     const Ptr<VcrPlayer> player = database.createPlayer();
     player->setVisualizer(new VcrNullVisualizer);
@@ -64,23 +64,23 @@ void Reporter::visitClassic(GClassicVcrDatabase& database)
         }
         entry.setResult(*player);
 
-        std::printf("battle=%d result=%d", n + 1, entry.result);
+        printReport("battle=%d result=%d", n + 1, entry.result);
         if (entry.result != vcrres_Invalid) {
-            std::printf(" time=%d", VcrPlayer::getTime());
+            printReport(" time=%d", VcrPlayer::getTime());
             printSide("left", entry.after, 0);
             printSide("right", entry.after, 1);
         }
-        std::printf("\n");
+        printReport("\n");
     }
 }
 
 void Reporter::visitVusk(GVuskVcrDatabase& database)
 {
-    std::printf("type=fleet battles=%d\n", database.getNumBattles());
+    printReport("type=fleet battles=%d\n", database.getNumBattles());
     for (int n = 0; n < database.getNumBattles(); ++n) {
         VuskBattle& battle = database.getBattle(n).battle;
         playUnwatched(battle);
-        std::printf("battle=%d time=%d seed=%u\n", n + 1, battle.time, battle.seed);
+        printReport("battle=%d time=%d seed=%u\n", n + 1, battle.time, battle.seed);
         for (const auto& unit : battle.ships) {
             printUnit(*unit);
         }

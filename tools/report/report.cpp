@@ -13,6 +13,7 @@
 #include "vusk/program-hooks.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,11 @@
 #include <optional>
 
 namespace {
+
+/// Thrown by printReport, with the errno of the failed write.
+struct OutputFailure {
+    int error;
+};
 
 /// The search list names a file that none of its folders holds as it was asked for; the user wants to know where it
 /// was looked for.
@@ -100,6 +106,18 @@ bool readInputLine(std::string& line)
     return got_line;
 }
 
+void printReport(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    const int written = std::vprintf(format, arguments);
+    const int error = errno;
+    va_end(arguments);
+    if (written < 0) {
+        throw OutputFailure{error};
+    }
+}
+
 int runReport(const char* program, const std::function<void()>& body)
 {
     const SignalConnection warnings = echoConsoleToStandardError(lvl_Warning);
@@ -113,6 +131,8 @@ int runReport(const char* program, const std::function<void()>& body)
         problem = findOutputProblem();
     } catch (const std::ios_base::failure&) {
         problem = describeOutputProblem(getSystemErrorMessage());
+    } catch (const OutputFailure& failure) {
+        problem = describeOutputProblem(getSystemErrorMessage(failure.error));
     } catch (const std::exception& failure) {
         problem = describeFailure(failure);
     }

@@ -15,6 +15,10 @@ void loadReportGame(const char* folder);
 /// given.
 bool readInputLine(std::string& line);
 
+/// Writes to standard output as printf does. The first write that fails ends the report while errno still says why, as
+/// one at the end of a line does where standard output is line-buffered.
+[[gnu::format(printf, 1, 2)]] void printReport(const char* format, ...);
+
 /// Runs the body of a report program, which writes its report to standard output, and gives the program's status.
 /// The console's warnings and errors go to standard error, and so does any failure, standard output that does not
 /// take the whole report included, as a line that begins with the program's name.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/string-dictionary.h"
+#include "util/string-utils.h"
 
 #include <cstddef>
 
@@ -23,3 +24,14 @@ private:
 
     StringDictionary* previous;
 };
+
+/// `base`, or `base` followed by a number, such that no dictionary of that name is registered: they live for the whole
+/// run, and a test may run more than once in one (GTEST_REPEAT).
+inline simple_string unusedDictionaryName(const simple_string& base)
+{
+    simple_string name = base;
+    for (int number = 2; findDictionary(name) != nullptr; ++number) {
+        name = base + formatNumber(number);
+    }
+    return name;
+}

@@ -4,11 +4,14 @@
 #include "support/base/paths.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -151,6 +154,11 @@ void TempDir::letOthersIn() const
 void TempDir::makeFolder(const std::string& name) const
 {
     makeFolders(hostName(name));
+}
+
+std::string TempDir::makeFifo(const std::string& name) const
+{
+    return mkfifo(hostName(name).c_str(), 0600) == 0 ? "" : std::strerror(errno);
 }
 
 void TempDir::remove(const std::string& name) const

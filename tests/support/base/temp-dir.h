@@ -54,6 +54,9 @@ public:
     /// Creates a folder, and any missing above it.
     void makeFolder(const std::string& name) const;
 
+    /// Makes a FIFO. Gives why not where the file system has none (vfat, some user-space ones), else an empty text.
+    std::string makeFifo(const std::string& name) const;
+
     /// Removes a file, or a folder with all it holds.
     void remove(const std::string& name) const;
 
