@@ -14,6 +14,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Sessions made of what each place holds at the start and one event at each of the program's save points, run
@@ -106,8 +107,9 @@ constexpr long GOOD_BYTES = 4;
 
 std::optional<int> speedIn(const std::string& text)
 {
-    const std::size_t at = text.find("VCR.Speed = ");
-    return at == std::string::npos ? std::nullopt : std::optional(std::stoi(text.substr(at + 12)));
+    constexpr std::string_view SPEED_KEY = "VCR.Speed = ";
+    const std::size_t at = text.find(SPEED_KEY);
+    return at == std::string::npos ? std::nullopt : std::optional(std::stoi(text.substr(at + SPEED_KEY.size())));
 }
 
 /// What the model knows of a place.
