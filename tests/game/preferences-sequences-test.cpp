@@ -14,6 +14,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Sessions made of what each place holds at the start and one event at each of the program's save points, run
@@ -106,8 +107,9 @@ constexpr long GOOD_BYTES = 4;
 
 std::optional<int> speedIn(const std::string& text)
 {
-    const std::size_t at = text.find("VCR.Speed = ");
-    return at == std::string::npos ? std::nullopt : std::optional(std::stoi(text.substr(at + 12)));
+    constexpr std::string_view SPEED_KEY = "VCR.Speed = ";
+    const std::size_t at = text.find(SPEED_KEY);
+    return at == std::string::npos ? std::nullopt : std::optional(std::stoi(text.substr(at + SPEED_KEY.size())));
 }
 
 /// What the model knows of a place.
@@ -141,6 +143,7 @@ private:
     void setFault(int place, PlaceModel::Fault fault);
     void rearm();
     int nextStartPlace() const;
+    int nextStartPlaceOnceFaultsPass() const;
     bool apply(Event event);
     bool isSingleFault(Event event) const;
     void save(int phases, std::string& broken);
@@ -192,6 +195,20 @@ int Session::nextStartPlace() const
 {
     for (int place = 0; place < NUM_PLACES; ++place) {
         if (exists(place) && places[place].fault == PlaceModel::readable) {
+            return place;
+        }
+    }
+    return NUM_PLACES;
+}
+
+/// The same once every fault has passed, but that of a file that the start could not read either and still cannot
+/// be: a file that could not be seen is there, and a later start may read it.
+int Session::nextStartPlaceOnceFaultsPass() const
+{
+    for (int place = 0; place < NUM_PLACES; ++place) {
+        const PlaceModel& model = places[place];
+        const bool stays_unreadable = model.is_unread_since_start && model.fault != PlaceModel::readable;
+        if (exists(place) && !stays_unreadable) {
             return place;
         }
     }
@@ -389,9 +406,11 @@ std::optional<std::string> Session::run()
 
     const int session_speed = preferences.vcr_speed();
     if (!hasFailedToSavePreferences()) {
-        const int next = nextStartPlace();
-        if (next == NUM_PLACES || speedIn(read(next)) != session_speed) {
-            broken += "the next start does not read the session's values, and the end said nothing. ";
+        for (const int next : {nextStartPlace(), nextStartPlaceOnceFaultsPass()}) {
+            if (next == NUM_PLACES || speedIn(read(next)) != session_speed) {
+                broken += "the next start does not read the session's values, and the end said nothing. ";
+                break;
+            }
         }
     } else {
         const ConsoleCapture::Lines errors = capture.getLines(lvl_Error);
