@@ -15,7 +15,7 @@ if(VANTREL_SANITIZERS)
     add_compile_options(-fsanitize=${VANTREL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${VANTREL_SANITIZERS})
-    # Every program links the checks that are worth their small cost (add_program, the fuzz targets).
+    # Every program links the checks that are worth their small cost (add_program, the generators, the fuzz targets).
     add_library(sanitizer_options OBJECT "${PROJECT_SOURCE_DIR}/tests/support/sanitizer-options.cpp")
 endif()
 
